@@ -1,0 +1,53 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+
+Scene& Component::GetScene() const { return _gameObject->GetScene(); }
+
+const Time& Component::GetTime() const { return GetScene().GetTime(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (_enabled == enabled) return;
+  _enabled = enabled;
+  RefreshActivity();
+}
+
+bool Component::IsActiveAndEnabled() const { return _live; }
+
+RoutineHandle Component::StartRoutine(Routine routine) { return GetScene().Routines().Start(std::move(routine), *this); }
+
+void Component::StopAllRoutines() { GetScene().Routines().StopAll(*this); }
+
+void Component::RefreshActivity() {
+  if (IsDestroyed() || _destroyQueued) return;
+  Scene& scene = GetScene();
+  if (scene.DefersActivation(*this)) return;
+  const bool objectActive = _gameObject->IsActiveInHierarchy();
+  if (objectActive && !_awoken) {
+    _awoken = true;
+    Awake();
+  }
+  const bool shouldLive = _enabled && _gameObject->IsActiveInHierarchy() && !IsDestroyed() && !_destroyQueued;
+  if (shouldLive && !_live) {
+    _live = true;
+    OnEnable();
+    if (!_started) scene.QueueStart(*this);
+  } else if (!shouldLive && _live) {
+    _live = false;
+    OnDisable();
+  }
+  if (!_gameObject->IsActiveInHierarchy()) StopAllRoutines();
+}
+
+void Component::RunStart() {
+  _startQueued = false;
+  if (_started || !_live) return;
+  _started = true;
+  Start();
+}
+
+}  // namespace engine

@@ -1,0 +1,245 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+// One failing component must not stop the others in the same frame.
+template <class Call>
+void Guarded(Call&& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    Log::Error(std::string("component failed: ") + e.what());
+  }
+}
+
+}  // namespace
+
+Scene::Scene() { Time::SetMain(&_time); }
+
+Scene::~Scene() {
+  _tearingDown = true;
+  // OnDestroy may make or destroy objects; keep going until the scene is empty, within reason.
+  for (int round = 0; round < 16 && !_objects.empty(); ++round) {
+    for (GameObject* root : RootObjects()) Destroy(*root);
+    DestroyDue();
+  }
+  _objects.clear();
+  if (&Time::Main() == &_time) Time::SetMain(nullptr);
+}
+
+GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
+  _objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  GameObject& object = *_objects.back();
+  if (parent) object.GetTransform().SetParent(parent, false);
+  return object;
+}
+
+GameObject& Scene::Instantiate(const Template& recipe, Transform* parent, const Vector3& position,
+                               const Quaternion& rotation) {
+  GameObject* made = nullptr;
+  BuildDeferred([&] {
+    made = &CreateGameObject(recipe.name, parent);
+    made->GetTransform().SetPosition(position);
+    made->GetTransform().SetRotation(rotation);
+    if (recipe.build) recipe.build(*made);
+  });
+  return *made;
+}
+
+void Scene::BuildDeferred(const std::function<void()>& build) {
+  ++_deferDepth;
+  try {
+    build();
+  } catch (...) {
+    --_deferDepth;
+    throw;
+  }
+  if (--_deferDepth > 0) return;
+  std::vector<Ref<Component>> deferred;
+  deferred.swap(_deferredActivation);
+  for (const Ref<Component>& ref : deferred) {
+    if (Component* component = ref.Get()) component->RefreshActivity();
+  }
+}
+
+bool Scene::DefersActivation(Component& component) {
+  if (_deferDepth == 0) return false;
+  if (std::find(_deferredActivation.begin(), _deferredActivation.end(), &component) == _deferredActivation.end()) {
+    _deferredActivation.emplace_back(component);
+  }
+  return true;
+}
+
+void Scene::Destroy(GameObject& object, float delaySeconds) {
+  if (object.IsDestroyed()) return;
+  _pendingDestroy.push_back({Ref<Object>(&object), true, _time.timeAsDouble() + delaySeconds});
+}
+
+void Scene::Destroy(Component& component, float delaySeconds) {
+  if (component.IsDestroyed()) return;
+  _pendingDestroy.push_back({Ref<Object>(&component), false, _time.timeAsDouble() + delaySeconds});
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+  for (const auto& object : _objects) {
+    if (!object->IsDestroyed() && object->GetName() == name) return object.get();
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::RootObjects() const {
+  std::vector<GameObject*> roots;
+  for (const auto& object : _objects) {
+    if (!object->IsDestroyed() && !object->GetTransform().GetParent()) roots.push_back(object.get());
+  }
+  return roots;
+}
+
+int Scene::AddFrameHook(FramePhase phase, FrameHook hook) {
+  const int id = _nextHookId++;
+  _hooks.push_back({id, phase, std::move(hook)});
+  return id;
+}
+
+void Scene::RemoveFrameHook(int id) {
+  for (Hook& hook : _hooks) {
+    if (hook.id == id) hook.run = nullptr;
+  }
+}
+
+void Scene::Frame(float unscaledDeltaTime) {
+  _time.BeginFrame(unscaledDeltaTime);
+  RunHooks(FramePhase::Input, unscaledDeltaTime);
+
+  const double fixedStep = _time.fixedDeltaTime();
+  _fixedAccumulator += _time.deltaTime();
+  int steps = 0;
+  while (_fixedAccumulator >= fixedStep - 1e-9 && steps < MaxFixedStepsPerFrame) {
+    _time._inFixedStep = true;
+    ForEachStartedComponent([](Component& c) { c.FixedUpdate(); });
+    RunHooks(FramePhase::PhysicsStep, _time.fixedDeltaTime());
+    _time._inFixedStep = false;
+    _fixedAccumulator -= fixedStep;
+    ++steps;
+  }
+  if (steps == MaxFixedStepsPerFrame) _fixedAccumulator = std::min(_fixedAccumulator, fixedStep);
+
+  RunStarts();
+  ForEachStartedComponent([](Component& c) { c.Update(); });
+  _routines.ResumeDue();
+  RunHooks(FramePhase::Tweens, _time.deltaTime());
+  ForEachStartedComponent([](Component& c) { c.LateUpdate(); });
+  RunHooks(FramePhase::Ui, unscaledDeltaTime);
+  RunHooks(FramePhase::Render, unscaledDeltaTime);
+  DestroyDue();
+  std::erase_if(_hooks, [](const Hook& hook) { return !hook.run; });
+}
+
+void Scene::RegisterComponent(Component& component) { _components.push_back(&component); }
+
+void Scene::QueueStart(Component& component) {
+  if (component._startQueued) return;
+  component._startQueued = true;
+  _startQueue.emplace_back(component);
+}
+
+void Scene::RunHooks(FramePhase phase, float deltaTime) {
+  const std::size_t count = _hooks.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (_hooks[i].phase != phase || !_hooks[i].run) continue;
+    FrameHook run = _hooks[i].run;  // the hook may add or remove hooks
+    run(deltaTime);
+  }
+}
+
+void Scene::RunStarts() {
+  // A Start may enable further components; they start in the same pass.
+  for (std::size_t i = 0; i < _startQueue.size(); ++i) {
+    if (Component* component = _startQueue[i].Get()) Guarded([&] { component->RunStart(); });
+  }
+  _startQueue.clear();
+}
+
+template <class Call>
+void Scene::ForEachStartedComponent(Call call) {
+  const std::size_t count = _components.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* component = _components[i];
+    if (component->_live && component->_started) Guarded([&] { call(*component); });
+  }
+}
+
+void Scene::DestroyDue() {
+  for (;;) {
+    std::vector<PendingDestroy> due;
+    std::erase_if(_pendingDestroy, [&](PendingDestroy& pending) {
+      if (!_tearingDown && pending.dueTime > _time.timeAsDouble()) return false;
+      due.push_back(std::move(pending));
+      return true;
+    });
+    if (due.empty()) break;
+    for (const PendingDestroy& pending : due) {
+      Object* target = pending.target.Get();
+      if (!target) continue;
+      if (pending.isObject) {
+        DestroyObjectNow(static_cast<GameObject&>(*target));
+      } else {
+        DestroyComponentNow(static_cast<Component&>(*target));
+      }
+    }
+  }
+  if (_hasDestroyed) FreeDestroyed();
+}
+
+void Scene::DestroyObjectNow(GameObject& object) {
+  if (object.IsDestroyed() || object._destroyQueued) return;
+  object._destroyQueued = true;
+  const std::vector<Transform*> children = object.GetTransform().Children();
+  for (Transform* child : children) DestroyObjectNow(child->GetGameObject());
+  for (std::size_t i = 0; i < object._components.size(); ++i) DestroyComponentNow(*object._components[i]);
+  object.GetTransform().SetParent(nullptr, false);
+  object.ExpireRefs();
+  _hasDestroyed = true;
+}
+
+void Scene::DestroyComponentNow(Component& component) {
+  if (component.IsDestroyed() || component._destroyQueued) return;
+  component._destroyQueued = true;
+  if (component._live) {
+    component._live = false;
+    Guarded([&] { component.OnDisable(); });
+  }
+  _routines.StopAll(component);
+  if (component._awoken) Guarded([&] { component.OnDestroy(); });
+  _routines.StopAll(component);
+  component.ExpireRefs();
+  _hasDestroyed = true;
+}
+
+void Scene::FreeDestroyed() {
+  _hasDestroyed = false;
+  std::erase_if(_components, [](const Component* c) { return c->IsDestroyed(); });
+  std::erase_if(_startQueue, [](const Ref<Component>& ref) { return ref == nullptr; });
+  for (const auto& object : _objects) {
+    if (!object->IsDestroyed()) {
+      std::erase_if(object->_components, [](const auto& c) { return c->IsDestroyed(); });
+    }
+  }
+  // Destroying an object frees its components; take it out of the list before its destructor runs.
+  std::vector<std::unique_ptr<GameObject>> dead;
+  std::erase_if(_objects, [&](std::unique_ptr<GameObject>& object) {
+    if (!object->IsDestroyed()) return false;
+    dead.push_back(std::move(object));
+    return true;
+  });
+}
+
+}  // namespace engine

@@ -1,1 +1,90 @@
-int main() { return 0; }
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "Scene/GameSceneBuilder.h"
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace {
+
+constexpr int ExitRuntimeError = 1;
+constexpr int ExitBadArguments = 2;
+
+std::filesystem::path DefaultDataDirectory(const char* argv0) {
+  std::error_code error;
+  const std::filesystem::path executable = std::filesystem::canonical("/proc/self/exe", error);
+  const std::filesystem::path installed =
+      (error ? std::filesystem::path(argv0) : executable).parent_path() / ".." / "share" / "brindle-mart";
+  if (std::filesystem::is_directory(installed, error)) return installed;
+  return BRINDLE_DEFAULT_DATA_DIR;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  engine::app::ApplicationOptions options;
+  options.appVersion = BRINDLE_VERSION;
+  options.seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  std::string saveDir, dataDir, reportPath;
+  std::int64_t frames = 0;
+  double gameSeconds = 0;
+
+  CLI::App cli("Brindle Mart: scan the goods, run the shop, upgrade the supermarket.", "brindle-mart");
+  cli.set_version_flag("--version", std::string("brindle-mart ") + BRINDLE_VERSION);
+  cli.add_flag("--headless", options.headless, "no window, no GPU, no audio device; fixed frame time");
+  cli.add_option("--save-dir", saveDir, "player state (default $XDG_DATA_HOME/brindle-mart, else ~/.local/share/brindle-mart)");
+  cli.add_option("--data-dir", dataDir, "master data (default: the installed share dir, else data/ of the source tree)")
+      ->check(CLI::ExistingDirectory);
+  cli.add_option("--seed", options.seed, "seeds every random source: same seed + same input = same run");
+  cli.add_option("--fixed-dt", options.fixedDeltaTime, "frame time in seconds (headless default 1/60)")
+      ->check(CLI::Range(0.0001, 1.0));
+  auto* framesOption =
+      cli.add_option("--frames", frames, "quit after N frames")->check(CLI::NonNegativeNumber);
+  cli.add_option("--game-seconds", gameSeconds, "quit after S seconds of game time")
+      ->check(CLI::NonNegativeNumber)
+      ->excludes(framesOption);
+  cli.add_option("--report", reportPath, "JSON summary written at exit");
+  cli.add_option("--app-version", options.appVersion, "the version string (default: the build's)");
+
+  bool headless = false;
+  try {
+    cli.parse(argc, argv);
+    headless = options.headless;
+  } catch (const CLI::CallForHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "brindle-mart: %s (see --help)\n", e.what());
+    return ExitBadArguments;
+  }
+  if (cli.count("--frames")) options.frames = frames;
+  if (cli.count("--game-seconds")) options.gameSeconds = gameSeconds;
+  if (!reportPath.empty()) options.reportPath = reportPath;
+  options.dataDirectory = dataDir.empty() ? DefaultDataDirectory(argv[0]) : std::filesystem::path(dataDir);
+  if (!headless) {
+    std::fprintf(stderr, "brindle-mart: this build has no window backend yet; run with --headless\n");
+    return ExitRuntimeError;
+  }
+
+  try {
+    options.saveDirectory = saveDir.empty() ? engine::platform::DefaultSaveDirectory("brindle-mart")
+                                            : std::filesystem::path(saveDir);
+    engine::app::Application application(options);
+    Brindle::Scene::GameSceneBuilder::Build(application);
+    return application.Run();
+  } catch (const engine::platform::PathError& e) {
+    std::fprintf(stderr, "brindle-mart: save directory unusable: %s\n", e.what());
+  } catch (const engine::store::StoreError& e) {
+    std::fprintf(stderr, "brindle-mart: save store unusable: %s\n", e.what());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "brindle-mart: %s\n", e.what());
+  }
+  return ExitRuntimeError;
+}

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "engine/core/Component.h"
@@ -130,7 +131,7 @@ void Scene::Frame(float unscaledDeltaTime) {
     _fixedAccumulator -= fixedStep;
     ++steps;
   }
-  if (steps == MaxFixedStepsPerFrame) _fixedAccumulator = std::min(_fixedAccumulator, fixedStep);
+  if (steps == MaxFixedStepsPerFrame) _fixedAccumulator = std::fmod(_fixedAccumulator, fixedStep);
 
   RunStarts();
   ForEachStartedComponent([](Component& c) { c.Update(); });

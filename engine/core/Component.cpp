@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -18,7 +19,14 @@ void Component::SetEnabled(bool enabled) {
 
 bool Component::IsActiveAndEnabled() const { return _live; }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return GetScene().Routines().Start(std::move(routine), *this); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+  // Routines of inactive objects would never be stopped by a deactivation; refuse them.
+  if (!_gameObject->IsActiveInHierarchy() || IsDestroyed() || _destroyQueued) {
+    Log::Error("cannot start a routine on inactive or destroyed object \"" + _gameObject->GetName() + "\"");
+    return {};
+  }
+  return GetScene().Routines().Start(std::move(routine), *this);
+}
 
 void Component::StopAllRoutines() { GetScene().Routines().StopAll(*this); }
 

@@ -47,7 +47,8 @@ class Component : public Object {
   T* GetComponentInParent() const;
 
   // Runs the routine up to its first wait; it then resumes once a frame until it ends, is stopped,
-  // this component is destroyed or its object deactivated.
+  // this component is destroyed or its object deactivated. On an inactive object it logs an error
+  // and does not run.
   RoutineHandle StartRoutine(Routine routine);
   void StopAllRoutines();
 

@@ -123,6 +123,17 @@ TEST_F(RoutineTest, DeactivationEndsRoutinesForGood) {
   EXPECT_THAT(trace.frames, testing::ElementsAre(0, 1));
 }
 
+TEST_F(RoutineTest, RefusedOnAnInactiveObject) {
+  std::vector<std::string> errors;
+  auto previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view text) { errors.emplace_back(text); });
+  object.SetActive(false);
+  auto handle = host.StartRoutine(TickEveryFrame(&trace, time));
+  engine::Log::SetSink(previous);
+  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_TRUE(trace.frames.empty());
+  EXPECT_EQ(errors.size(), 1u);
+}
+
 TEST_F(RoutineTest, DisablingTheComponentDoesNotStopIt) {
   host.StartRoutine(TickEveryFrame(&trace, time));
   host.SetEnabled(false);

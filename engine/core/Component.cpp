@@ -5,11 +5,17 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+Transform& Component::GetTransform() const {
+  return _gameObject->GetTransform();
+}
 
-Scene& Component::GetScene() const { return _gameObject->GetScene(); }
+Scene& Component::GetScene() const {
+  return _gameObject->GetScene();
+}
 
-const Time& Component::GetTime() const { return GetScene().GetTime(); }
+const Time& Component::GetTime() const {
+  return GetScene().GetTime();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
@@ -17,7 +23,9 @@ void Component::SetEnabled(bool enabled) {
   RefreshActivity();
 }
 
-bool Component::IsActiveAndEnabled() const { return _live; }
+bool Component::IsActiveAndEnabled() const {
+  return _live;
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   // Routines of inactive objects would never be stopped by a deactivation; refuse them.
@@ -28,7 +36,9 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   return GetScene().Routines().Start(std::move(routine), *this);
 }
 
-void Component::StopAllRoutines() { GetScene().Routines().StopAll(*this); }
+void Component::StopAllRoutines() {
+  GetScene().Routines().StopAll(*this);
+}
 
 void Component::RefreshActivity() {
   if (IsDestroyed() || _destroyQueued) return;

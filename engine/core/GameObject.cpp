@@ -6,12 +6,14 @@
 
 namespace engine {
 
-GameObject::GameObject(Scene& scene, std::string name) : _scene(&scene), _name(std::move(name)), _transform(*this) {}
+GameObject::GameObject(Scene& scene, std::string name)
+    : _scene(&scene), _name(std::move(name)), _transform(*this) {}
 
 GameObject::~GameObject() = default;
 
 void GameObject::SetLayer(int layer) {
-  if (layer < 0 || layer > 31) throw std::out_of_range("layer must be in 0..31, got " + std::to_string(layer));
+  if (layer < 0 || layer > 31)
+    throw std::out_of_range("layer must be in 0..31, got " + std::to_string(layer));
   _layer = layer;
 }
 
@@ -38,7 +40,8 @@ void GameObject::RefreshActiveInHierarchy() {
   _activeInHierarchy = active;
   // Hooks may add components or children; walk by index over what exists now.
   const std::size_t componentCount = _components.size();
-  for (std::size_t i = 0; i < componentCount && i < _components.size(); ++i) _components[i]->RefreshActivity();
+  for (std::size_t i = 0; i < componentCount && i < _components.size(); ++i)
+    _components[i]->RefreshActivity();
   const std::vector<Transform*> children = _transform.Children();
   for (Transform* child : children) child->GetGameObject().RefreshActiveInHierarchy();
 }

@@ -7,8 +7,8 @@ namespace engine {
 
 namespace {
 std::array<std::string, LayerNames::Count>& Table() {
-  static std::array<std::string, LayerNames::Count> names = {"Default", "TransparentFX", "Ignore Raycast", "",
-                                                             "Water", "UI"};
+  static std::array<std::string, LayerNames::Count> names = {"Default", "TransparentFX", "Ignore Raycast",
+                                                             "",        "Water",         "UI"};
   return names;
 }
 }  // namespace
@@ -22,7 +22,9 @@ int LayerNames::NameToLayer(std::string_view name) {
   return -1;
 }
 
-const std::string& LayerNames::LayerToName(int layer) { return Table().at(static_cast<std::size_t>(layer)); }
+const std::string& LayerNames::LayerToName(int layer) {
+  return Table().at(static_cast<std::size_t>(layer));
+}
 
 void LayerNames::SetName(int layer, std::string name) {
   if (layer < 0 || layer >= Count) throw std::out_of_range("layer must be in 0..31");

@@ -21,9 +21,13 @@ std::uint32_t Rng::NextUInt32() {
   return (xorShifted >> rotation) | (xorShifted << ((32u - rotation) & 31u));
 }
 
-std::int32_t Rng::NextInt() { return static_cast<std::int32_t>(NextUInt32() >> 1u); }
+std::int32_t Rng::NextInt() {
+  return static_cast<std::int32_t>(NextUInt32() >> 1u);
+}
 
-float Rng::NextFloat() { return static_cast<float>(NextUInt32() >> 8u) * (1.0f / 16777216.0f); }
+float Rng::NextFloat() {
+  return static_cast<float>(NextUInt32() >> 8u) * (1.0f / 16777216.0f);
+}
 
 std::int32_t Rng::Range(std::int32_t minInclusive, std::int32_t maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;

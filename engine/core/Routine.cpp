@@ -43,6 +43,8 @@ void RoutineHandle::Stop() {
   if (_state) _state->Stop();
 }
 
-bool RoutineHandle::IsRunning() const { return _state && _state->IsRunning(); }
+bool RoutineHandle::IsRunning() const {
+  return _state && _state->IsRunning();
+}
 
 }  // namespace engine

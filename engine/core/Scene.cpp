@@ -23,17 +23,24 @@ void Guarded(Call&& call) {
 
 }  // namespace
 
-Scene::Scene() { Time::SetMain(&_time); }
+Scene::Scene() {
+  Time::SetMain(&_time);
+}
 
 Scene::~Scene() {
+  DestroyAllNow();
+  _objects.clear();
+  if (&Time::Main() == &_time) Time::SetMain(nullptr);
+}
+
+void Scene::DestroyAllNow() {
   _tearingDown = true;
   // OnDestroy may make or destroy objects; keep going until the scene is empty, within reason.
   for (int round = 0; round < 16 && !_objects.empty(); ++round) {
     for (GameObject* root : RootObjects()) Destroy(*root);
     DestroyDue();
   }
-  _objects.clear();
-  if (&Time::Main() == &_time) Time::SetMain(nullptr);
+  _tearingDown = false;
 }
 
 GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
@@ -73,7 +80,8 @@ void Scene::BuildDeferred(const std::function<void()>& build) {
 
 bool Scene::DefersActivation(Component& component) {
   if (_deferDepth == 0) return false;
-  if (std::find(_deferredActivation.begin(), _deferredActivation.end(), &component) == _deferredActivation.end()) {
+  if (std::find(_deferredActivation.begin(), _deferredActivation.end(), &component) ==
+      _deferredActivation.end()) {
     _deferredActivation.emplace_back(component);
   }
   return true;
@@ -144,7 +152,9 @@ void Scene::Frame(float unscaledDeltaTime) {
   std::erase_if(_hooks, [](const Hook& hook) { return !hook.run; });
 }
 
-void Scene::RegisterComponent(Component& component) { _components.push_back(&component); }
+void Scene::RegisterComponent(Component& component) {
+  _components.push_back(&component);
+}
 
 void Scene::QueueStart(Component& component) {
   if (component._startQueued) return;

@@ -68,6 +68,12 @@ class Scene {
   void Provide(T& service) {
     _services[std::type_index(typeid(T))] = &service;
   }
+  // Takes a service back, when it is the one provided; a subsystem does this before it goes away.
+  template <class T>
+  void Withdraw(T& service) {
+    auto it = _services.find(std::type_index(typeid(T)));
+    if (it != _services.end() && it->second == &service) _services.erase(it);
+  }
   template <class T>
   T* TryLocate() const {
     auto it = _services.find(std::type_index(typeid(T)));
@@ -78,6 +84,10 @@ class Scene {
     if (T* service = TryLocate<T>()) return *service;
     throw std::logic_error(std::string("no service provided for ") + typeid(T).name());
   }
+
+  // Destroys every object now (OnDisable, OnDestroy), as the scene's destructor does; subsystems that
+  // components use while they go call this before they shut down.
+  void DestroyAllNow();
 
   // Runs one frame of the loop with the given real frame time.
   void Frame(float unscaledDeltaTime);

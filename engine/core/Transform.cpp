@@ -5,45 +5,22 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/EulerAngles.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
 
-namespace {
-
-Quaternion FromEulerDegrees(const Vector3& degrees) {
-  // Z, then X, then Y, as authoring tools for this kind of game apply them.
-  const Vector3 r = glm::radians(degrees);
-  return glm::angleAxis(r.y, Vector3(0, 1, 0)) * glm::angleAxis(r.x, Vector3(1, 0, 0)) *
-         glm::angleAxis(r.z, Vector3(0, 0, 1));
+void Transform::SetLocalRotation(const Quaternion& rotation) {
+  _localRotation = glm::normalize(rotation);
 }
 
-Vector3 ToEulerDegrees(const Quaternion& q) {
-  // Inverse of FromEulerDegrees (Y-X-Z order), results in 0..360.
-  const glm::mat3 m = glm::mat3_cast(q);
-  const float sinX = std::clamp(-m[2][1], -1.0f, 1.0f);
-  float x = std::asin(sinX), y, z;
-  if (std::abs(sinX) < 0.9999f) {
-    y = std::atan2(m[2][0], m[2][2]);
-    z = std::atan2(m[0][1], m[1][1]);
-  } else {
-    y = std::atan2(-m[0][2], m[0][0]);
-    z = 0;
-  }
-  Vector3 degrees = glm::degrees(Vector3(x, y, z));
-  for (int i = 0; i < 3; ++i) {
-    if (degrees[i] < 0) degrees[i] += 360;
-  }
-  return degrees;
+Vector3 Transform::GetLocalEulerAngles() const {
+  return QuaternionToEuler(_localRotation);
 }
 
-}  // namespace
-
-void Transform::SetLocalRotation(const Quaternion& rotation) { _localRotation = glm::normalize(rotation); }
-
-Vector3 Transform::GetLocalEulerAngles() const { return ToEulerDegrees(_localRotation); }
-
-void Transform::SetLocalEulerAngles(const Vector3& degrees) { _localRotation = FromEulerDegrees(degrees); }
+void Transform::SetLocalEulerAngles(const Vector3& degrees) {
+  _localRotation = EulerToQuaternion(degrees);
+}
 
 Vector3 Transform::GetPosition() const {
   return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
@@ -62,9 +39,13 @@ void Transform::SetRotation(const Quaternion& rotation) {
   _localRotation = _parent ? glm::normalize(glm::inverse(_parent->GetRotation()) * normalized) : normalized;
 }
 
-Vector3 Transform::GetEulerAngles() const { return ToEulerDegrees(GetRotation()); }
+Vector3 Transform::GetEulerAngles() const {
+  return QuaternionToEuler(GetRotation());
+}
 
-void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(FromEulerDegrees(degrees)); }
+void Transform::SetEulerAngles(const Vector3& degrees) {
+  SetRotation(EulerToQuaternion(degrees));
+}
 
 Vector3 Transform::GetLossyScale() const {
   return _parent ? _parent->GetLossyScale() * _localScale : _localScale;
@@ -76,7 +57,9 @@ Matrix4 Transform::LocalToWorldMatrix() const {
   return _parent ? _parent->LocalToWorldMatrix() * local : local;
 }
 
-Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Matrix4 Transform::WorldToLocalMatrix() const {
+  return glm::inverse(LocalToWorldMatrix());
+}
 
 Vector3 Transform::TransformPoint(const Vector3& localPoint) const {
   const Vector3 inParent = _localRotation * (_localScale * localPoint) + _localPosition;
@@ -96,7 +79,7 @@ Vector3 Transform::InverseTransformDirection(const Vector3& worldDirection) cons
 }
 
 void Transform::Rotate(const Vector3& degrees) {
-  _localRotation = glm::normalize(_localRotation * FromEulerDegrees(degrees));
+  _localRotation = glm::normalize(_localRotation * EulerToQuaternion(degrees));
 }
 
 void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {

@@ -5,7 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "Scene/GameSceneBuilder.h"
+#include "game/Scene/GameSceneBuilder.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Brindle::Enums {
+
+// Which screen or phase the game is in; only the application flow changes it.
+enum class SceneStateType : std::int32_t {
+  Title = 0,
+  InGame = 1,
+  ResultDefeat = 2,
+  ResultVictory = 3,
+  RewardSkin = 4,
+  // Nothing enters this state; it keeps its number so stored and authored values stay valid.
+  RewardItem = 5,
+  DailyReward = 6,
+  ChangeSkin = 7,
+  UpdateInterior = 8,
+};
+
+}  // namespace Brindle::Enums

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+// Collects what the engine log receives while it lives, then puts the previous sink back.
+class LogCapture {
+ public:
+  struct Entry {
+    engine::LogLevel level;
+    std::string text;
+  };
+
+  LogCapture()
+      : _previous(engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
+          entries.push_back({level, std::string(text)});
+        })) {}
+  ~LogCapture() { engine::Log::SetSink(std::move(_previous)); }
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  std::vector<Entry> entries;
+
+ private:
+  engine::Log::Sink _previous;
+};

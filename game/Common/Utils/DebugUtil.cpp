@@ -1,5 +1,6 @@
 #include "game/Common/Utils/DebugUtil.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <stdexcept>
@@ -18,14 +19,17 @@ constexpr std::string_view HeadPrefix = "[DebugUtil.Log-HEAD]";
 constexpr std::string_view BodyPrefix = "[DebugUtil.Log-body] ";
 
 // Inserts "," between groups of three digits of the integer part ("1234.568" -> "1,234.568").
-std::string WithGroupSeparators(std::string number) {
+std::string WithGroupSeparators(const std::string& number) {
   const std::size_t digitsStart = !number.empty() && number[0] == '-' ? 1 : 0;
-  const std::size_t point = number.find('.');
-  for (std::size_t end = point == std::string::npos ? number.size() : point; end > digitsStart + 3;
-       end -= 3) {
-    number.insert(end - 3, ",");
+  const std::size_t point = std::min(number.find('.'), number.size());
+  // Built by appending: GCC 12 warns falsely (-Wrestrict) about std::string::insert here.
+  std::string grouped = number.substr(0, digitsStart);
+  for (std::size_t i = digitsStart; i < point; ++i) {
+    if (i > digitsStart && (point - i) % 3 == 0) grouped += ',';
+    grouped += number[i];
   }
-  return number;
+  grouped += number.substr(point);
+  return grouped;
 }
 
 bool IsIdentifierChar(char c) {

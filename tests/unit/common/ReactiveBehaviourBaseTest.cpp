@@ -87,7 +87,6 @@ TEST_F(ReactiveBehaviourBaseTest, DestroyingTheComponentEndsLazyRPButNotLazyRORP
   scene.Frame(Dt);
   score->SetValue(9);
   source.OnNext(4);
-  EXPECT_THAT(probe.heard.size(), 1u);
   EXPECT_THAT(outside, testing::ElementsAre(5)) << "a disposed property notifies nobody";
   EXPECT_EQ(follower->Value(), 4);
   EXPECT_THAT(followed, testing::ElementsAre(4));

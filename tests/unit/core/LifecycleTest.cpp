@@ -16,8 +16,8 @@ constexpr float Dt = 1.0f / 60.0f;
 
 class LifecycleTest : public ::testing::Test {
  protected:
+  Journal journal;  // outlives the scene, whose teardown still writes to it
   engine::Scene scene;
-  Journal journal;
 };
 
 TEST_F(LifecycleTest, HooksRunInFrameLoopOrder) {

@@ -25,9 +25,10 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
 }
 
 Application::~Application() {
-  // Components may still use the tween runner and the store while the scene tears down.
-  _scene.reset();
+  // Components may still use the tween runner and the store while their objects go.
+  _scene->DestroyAllNow();
   _tweens.reset();
+  _scene.reset();
 }
 
 int Application::Run() {

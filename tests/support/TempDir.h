@@ -17,8 +17,16 @@ class TempDir {
     _path = pattern;
   }
   ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
+    std::error_code error;
+    // Tests lock some folders; unlock them so that the whole tree can go.
+    for (auto it = std::filesystem::recursive_directory_iterator(_path, error);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+      if (it->is_directory(error) && !it->is_symlink(error)) {
+        std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, error);
+      }
+    }
+    std::filesystem::remove_all(_path, error);
   }
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/rx/Subject.h"
 #include "game/Common/ReactiveBehaviourBase.h"
+#include "support/LogCapture.h"
 
 using Brindle::Common::ReactiveBehaviourBase;
 using engine::rx::ReactiveProperty;
@@ -37,21 +38,6 @@ class Probe : public ReactiveBehaviourBase {
 };
 
 class Sibling : public engine::Component {};
-
-// Collects what is written to the log while it lives.
-class LogCapture {
- public:
-  LogCapture() {
-    _previous = engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
-      if (level == engine::LogLevel::Error) errors.emplace_back(text);
-    });
-  }
-  ~LogCapture() { engine::Log::SetSink(_previous); }
-  std::vector<std::string> errors;
-
- private:
-  engine::Log::Sink _previous;
-};
 
 class ReactiveBehaviourBaseTest : public ::testing::Test {
  protected:
@@ -93,7 +79,7 @@ TEST_F(ReactiveBehaviourBaseTest, DestroyingTheComponentEndsLazyRPButNotLazyRORP
 }
 
 TEST_F(ReactiveBehaviourBaseTest, MissingArgumentsRaiseFixedTextsWithoutLogging) {
-  LogCapture log;
+  testsupport::LogCapture log;
   const std::function<int()> none;
   const auto expectError = [](const std::function<void()>& call, const std::string& text) {
     try {
@@ -110,17 +96,17 @@ TEST_F(ReactiveBehaviourBaseTest, MissingArgumentsRaiseFixedTextsWithoutLogging)
   expectError([&] { probe.LazyRPInit<int>("Value", none); }, "initializer must be not null.");
   expectError([&] { probe.LazyRORPFrom<int>("Value", {}); }, "initializer must be not null.");
   expectError([&] { probe.LazyComponent<Sibling>(""); }, "propertyName must be designated.");
-  EXPECT_TRUE(log.errors.empty());
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
   EXPECT_EQ(probe.Lazy<int>("Value", [] { return 8; }), 8) << "nothing was stored by the failed calls";
 }
 
 TEST_F(ReactiveBehaviourBaseTest, FailuresAreLoggedAndRaisedAgain) {
-  LogCapture log;
+  testsupport::LogCapture log;
   probe.Lazy<int>("Shared", [] { return 1; });
   EXPECT_THROW(probe.Lazy<std::string>("Shared", [] { return std::string("x"); }), std::bad_any_cast);
-  ASSERT_EQ(log.errors.size(), 1u);
-  EXPECT_THAT(log.errors[0], testing::HasSubstr(".Lazy"));
-  EXPECT_THAT(log.errors[0], testing::HasSubstr("bad_any_cast"));
+  ASSERT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
+  EXPECT_THAT(log.Texts(engine::LogLevel::Error)[0], testing::HasSubstr(".Lazy"));
+  EXPECT_THAT(log.Texts(engine::LogLevel::Error)[0], testing::HasSubstr("bad_any_cast"));
 
   int attempts = 0;
   const std::function<int()> flaky = [&]() -> int {
@@ -139,7 +125,7 @@ TEST_F(ReactiveBehaviourBaseTest, FailuresAreLoggedAndRaisedAgain) {
   EXPECT_THROW(probe.Lazy<int>("After", [] { return 3; }, failingAfter), std::runtime_error);
   EXPECT_EQ(probe.Lazy<int>("After", [] { return 4; }, failingAfter), 3) << "the value stays stored";
   EXPECT_EQ(afterRuns, 1);
-  EXPECT_EQ(log.errors.size(), 3u);
+  EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 3u);
 }
 
 TEST_F(ReactiveBehaviourBaseTest, AfterActionSeesTheStoredValue) {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/core/Scene.h"
 #include "game/Common/Utils/DebugUtil.h"
 
@@ -46,7 +46,7 @@ std::string Head(const std::string& clock, const std::string& member, int line) 
 
 class DebugUtilTest : public ::testing::Test {
  protected:
-  LogCapture log;
+  testsupport::LogCapture log;
 };
 
 TEST_F(DebugUtilTest, HeadLineNamesTimeFrameAndCallerWithGroupSeparators) {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/core/LayerNames.h"
 #include "game/Common/StaticLazy.h"
 #include "game/Constants/CustomLayers.h"
@@ -84,7 +84,7 @@ TEST(StaticLazyTest, MakesTheValueOnceAndReturnsItAfterwards) {
 
 TEST(StaticLazyTest, MissingArgumentsRaiseFixedTextsWithoutLogging) {
   Brindle::Common::LazyBackingDictionary table;
-  LogCapture log;
+  testsupport::LogCapture log;
   const std::function<int()> make = [] { return 1; };
   try {
     Brindle::Common::StaticLazy<int>(table, make, "");

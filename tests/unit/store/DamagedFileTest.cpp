@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "FileBytes.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "RawDatabase.h"
-#include "TempDirectory.h"
+#include "support/TempDir.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace {
@@ -51,7 +51,7 @@ struct DamageCase {
 
 class DamagedFileTest : public testing::TestWithParam<DamageCase> {
  protected:
-  TempDirectory _directory;
+  testsupport::TempDir _directory;
   const fs::path _file = _directory.Path() / "player.db";
   const fs::path _scratch = _directory.Path() / "scratch.db";
 };
@@ -61,22 +61,22 @@ TEST_P(DamagedFileTest, IsMovedAsideWithItsBytesAndAnEmptyStoreStarts) {
   const std::string original = ReadBytes(_file);
   ASSERT_FALSE(original.empty());
 
-  LogCapture log;
+  testsupport::LogCapture log;
   auto store = KeyValueStore::Open(_file);
 
   const std::vector<fs::path> moved = EntriesStartingWith(_directory.Path(), "player.db.corrupt-");
   ASSERT_EQ(moved.size(), 1u);
   EXPECT_EQ(ReadBytes(moved[0]), original);
-  ASSERT_EQ(log.warnings.size(), 1u);
-  EXPECT_NE(log.warnings[0].find(_file.string()), std::string::npos) << log.warnings[0];
-  EXPECT_NE(log.warnings[0].find(moved[0].string()), std::string::npos) << log.warnings[0];
+  ASSERT_EQ(log.Texts(engine::LogLevel::Warning).size(), 1u);
+  EXPECT_NE(log.Texts(engine::LogLevel::Warning)[0].find(_file.string()), std::string::npos) << log.Texts(engine::LogLevel::Warning)[0];
+  EXPECT_NE(log.Texts(engine::LogLevel::Warning)[0].find(moved[0].string()), std::string::npos) << log.Texts(engine::LogLevel::Warning)[0];
 
   EXPECT_TRUE(store->All().empty());
   store->SetInt("coins", 5);
   store.reset();
   auto reopened = KeyValueStore::Open(_file);
   EXPECT_EQ(reopened->GetInt("coins", 0), 5);
-  EXPECT_EQ(log.warnings.size(), 1u);
+  EXPECT_EQ(log.Texts(engine::LogLevel::Warning).size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class MovingAsideTest : public testing::Test {
  protected:
-  TempDirectory _directory;
+  testsupport::TempDir _directory;
   const fs::path _file = _directory.Path() / "player.db";
 };
 
@@ -134,7 +134,7 @@ TEST_P(CompanionTest, FilesMoveWithTheSameSuffixAndTheirBytes) {
   WriteBytes(_file, GetParam());
   WriteBytes(_file.string() + "-wal", "log bytes");
   WriteBytes(_file.string() + "-shm", "index bytes");
-  LogCapture log;
+  testsupport::LogCapture log;
   auto store = KeyValueStore::Open(_file);
 
   const std::vector<fs::path> moved = EntriesStartingWith(_directory.Path(), "player.db.corrupt-");
@@ -143,7 +143,7 @@ TEST_P(CompanionTest, FilesMoveWithTheSameSuffixAndTheirBytes) {
   EXPECT_EQ(ReadBytes(moved[0]), GetParam());
   EXPECT_EQ(ReadBytes(_file.string() + "-wal" + suffix), "log bytes");
   EXPECT_EQ(ReadBytes(_file.string() + "-shm" + suffix), "index bytes");
-  EXPECT_EQ(log.warnings.size(), 1u);
+  EXPECT_EQ(log.Texts(engine::LogLevel::Warning).size(), 1u);
   store->SetInt("coins", 1);
   EXPECT_EQ(store->GetInt("coins", 0), 1);
 }
@@ -171,7 +171,7 @@ TEST_P(TakenNameTest, IsLeftAloneAndAFreeNumberedNameIsUsed) {
   const std::string garbage(600, 'g');
   WriteBytes(_file, garbage);
   WriteBytes(_file.string() + "-shm", "index bytes");
-  const LogCapture log;
+  const testsupport::LogCapture log;
   auto store = KeyValueStore::Open(_file);
 
   for (const auto& [path, bytes] : decoys) EXPECT_EQ(ReadBytes(path), bytes);
@@ -210,7 +210,7 @@ TEST_F(MovingAsideTest, DamagedFileWithALogKeepsBothAsFound) {
   const std::string log = ReadBytes(_file.string() + "-wal");
   ASSERT_FALSE(log.empty());
 
-  const LogCapture capture;
+  const testsupport::LogCapture capture;
   KeyValueStore::Open(_file);
 
   const std::vector<fs::path> moved = EntriesStartingWith(_directory.Path(), "player.db.corrupt-");
@@ -222,13 +222,13 @@ TEST_F(MovingAsideTest, DamagedFileWithALogKeepsBothAsFound) {
 
 TEST_F(MovingAsideTest, ZeroLengthFileIsAnEmptyStoreAndStays) {
   WriteBytes(_file, "");
-  LogCapture log;
+  testsupport::LogCapture log;
   {
     auto store = KeyValueStore::Open(_file);
     EXPECT_TRUE(store->All().empty());
     store->SetString("name", "kept");
   }
-  EXPECT_TRUE(log.warnings.empty());
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty());
   EXPECT_TRUE(EntriesStartingWith(_directory.Path(), "player.db.corrupt-").empty());
   EXPECT_EQ(KeyValueStore::Open(_file)->GetString("name", ""), "kept");
 }
@@ -239,10 +239,10 @@ TEST_F(MovingAsideTest, HealthyStoreWithOtherTablesIsKept) {
     raw.Execute("CREATE TABLE notes(text); INSERT INTO notes VALUES ('hello');");
     raw.Execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES ('coins', 9);");
   }
-  LogCapture log;
+  testsupport::LogCapture log;
   auto store = KeyValueStore::Open(_file);
   EXPECT_EQ(store->GetInt("coins", 0), 9);
-  EXPECT_TRUE(log.warnings.empty());
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty());
   EXPECT_EQ(RawDatabase(_file).QueryText("SELECT text FROM notes"), "hello");
 }
 

@@ -10,7 +10,7 @@
 #include "FileBytes.h"
 #include "RawDatabase.h"
 #include "SyncCountingVfs.h"
-#include "TempDirectory.h"
+#include "support/TempDir.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace {
@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 class DurabilityTest : public testing::Test {
  protected:
-  TempDirectory _directory;
+  testsupport::TempDir _directory;
   const fs::path _file = _directory.Path() / "player.db";
 };
 
@@ -86,7 +86,7 @@ TEST_F(DurabilityTest, WriteToAFileThatWasTakenAwayFails) {
   };
   for (const auto& [name, remove] : removals) {
     SCOPED_TRACE(name);
-    TempDirectory directory;
+    testsupport::TempDir directory;
     const fs::path file = directory.Path() / "player.db";
     auto store = KeyValueStore::Open(file);
     store->SetInt("coins", 1);

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "RawDatabase.h"
-#include "TempDirectory.h"
+#include "support/TempDir.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace {
@@ -17,7 +17,7 @@ class KeyValueStoreTest : public testing::Test {
  protected:
   std::unique_ptr<KeyValueStore> Open() { return KeyValueStore::Open(_file); }
 
-  TempDirectory _directory;
+  testsupport::TempDir _directory;
   const std::filesystem::path _file = _directory.Path() / "player.db";
 };
 
@@ -82,7 +82,7 @@ TEST_F(KeyValueStoreTest, ValuesWrittenByOtherToolsReadSafely) {
         " ('justAbove', 2147483648), ('justBelow', -2147483649), ('real', 1.5), ('blob', x'00ff'), ('null', "
         "NULL)");
   }
-  LogCapture log;
+  testsupport::LogCapture log;
   auto store = Open();
   EXPECT_EQ(store->GetInt("huge", 0), INT_MAX);
   EXPECT_EQ(store->GetInt("justAbove", 0), INT_MAX);
@@ -99,7 +99,7 @@ TEST_F(KeyValueStoreTest, ValuesWrittenByOtherToolsReadSafely) {
                                                                 {"justBelow", std::int64_t{-2147483649}},
                                                                 {"tiny", INT64_MIN}};
   EXPECT_EQ(all, expected);
-  EXPECT_EQ(log.warnings.size(), 3u);
+  EXPECT_EQ(log.Texts(engine::LogLevel::Warning).size(), 3u);
 }
 
 TEST_F(KeyValueStoreTest, AllListsEveryKeyWithItsValue) {

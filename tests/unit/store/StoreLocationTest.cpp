@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FileBytes.h"
-#include "TempDirectory.h"
+#include "support/TempDir.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace {
@@ -73,7 +73,7 @@ struct LocationCase {
 
 class StoreLocationTest : public testing::TestWithParam<LocationCase> {
  protected:
-  TempDirectory _directory;
+  testsupport::TempDir _directory;
 };
 
 // The store refuses, naming the place, and leaves whatever is there untouched: even a damaged file.

@@ -6,6 +6,8 @@
 
 #include "engine/core/Log.h"
 
+namespace testsupport {
+
 // Collects what the engine log receives while it lives, then puts the previous sink back.
 class LogCapture {
  public:
@@ -22,8 +24,19 @@ class LogCapture {
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
+  // The texts logged at one level, in order.
+  std::vector<std::string> Texts(engine::LogLevel level) const {
+    std::vector<std::string> texts;
+    for (const Entry& entry : entries) {
+      if (entry.level == level) texts.push_back(entry.text);
+    }
+    return texts;
+  }
+
   std::vector<Entry> entries;
 
  private:
   engine::Log::Sink _previous;
 };
+
+}  // namespace testsupport

@@ -16,7 +16,8 @@ struct Comparison {
 std::vector<Comparison>& Comparisons();
 
 struct ComparisonRegistrar {
-  ComparisonRegistrar(std::string subject, std::string baseline, double maxRatio, double budgetNanoseconds = 0) {
+  ComparisonRegistrar(std::string subject, std::string baseline, double maxRatio,
+                      double budgetNanoseconds = 0) {
     Comparisons().push_back({std::move(subject), std::move(baseline), maxRatio, budgetNanoseconds});
   }
 };
@@ -24,7 +25,8 @@ struct ComparisonRegistrar {
 #define BENCH_COMPARE(subject, baseline, maxRatio) \
   static const ComparisonRegistrar comparison_##subject##_registrar(#subject, #baseline, maxRatio)
 
-#define BENCH_BUDGET(subject, budgetName, budgetNanoseconds, maxRatio) \
-  static const ComparisonRegistrar comparison_##subject##_registrar(#subject, budgetName, maxRatio, budgetNanoseconds)
+#define BENCH_BUDGET(subject, budgetName, budgetNanoseconds, maxRatio)                              \
+  static const ComparisonRegistrar comparison_##subject##_registrar(#subject, budgetName, maxRatio, \
+                                                                    budgetNanoseconds)
 
 constexpr double FrameBudget60HzNanoseconds = 1e9 / 60.0;

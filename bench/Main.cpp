@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
 
   int missed = 0;
-  std::printf("\n%-44s %14s   %-36s %14s %9s  %s\n", "benchmark", "time", "baseline (same run)", "time", "ratio",
-              "goal");
+  std::printf("\n%-44s %14s   %-36s %14s %9s  %s\n", "benchmark", "time", "baseline (same run)", "time",
+              "ratio", "goal");
   for (const Comparison& c : Comparisons()) {
     const auto subject = reporter.nanoseconds.find(c.subject);
     const auto baseline = reporter.nanoseconds.find(c.baseline);
@@ -56,6 +56,8 @@ int main(int argc, char** argv) {
     std::printf("%-44s %11.1f ns   %-36s %11.1f ns %8.3fx  %s\n", c.subject.c_str(), subject->second,
                 c.baseline.c_str(), baselineNs, ratio, goal);
   }
-  if (missed > 0) std::printf("\n%d goal(s) missed in this run; shared machines are noisy, so run again before acting.\n", missed);
+  if (missed > 0)
+    std::printf("\n%d goal(s) missed in this run; shared machines are noisy, so run again before acting.\n",
+                missed);
   return 0;
 }

@@ -10,7 +10,8 @@ constexpr float Dt = 1.0f / 60.0f;
 class Spinner : public engine::Component {
  protected:
   void Update() override {
-    GetTransform().SetLocalPosition(GetTransform().GetLocalPosition() + engine::Vector3(0, GetTime().deltaTime(), 0));
+    GetTransform().SetLocalPosition(GetTransform().GetLocalPosition() +
+                                    engine::Vector3(0, GetTime().deltaTime(), 0));
   }
 };
 

@@ -30,7 +30,9 @@ void Input::InjectRelease() {
   _releasedThisFrame = true;
 }
 
-void Input::InjectWheel(float amount) { _wheel += amount; }
+void Input::InjectWheel(float amount) {
+  _wheel += amount;
+}
 
 void Input::SetScreenSize(int width, int height) {
   if (width <= 0 || height <= 0) throw std::invalid_argument("screen size must be positive");

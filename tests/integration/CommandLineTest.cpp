@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <fstream>
 
-#include <nlohmann/json.hpp>
 #include <sqlite3.h>
+#include <nlohmann/json.hpp>
 
 #include "support/ProcessRunner.h"
 #include "support/TempDir.h"
@@ -14,7 +14,9 @@ using testsupport::RunProcess;
 
 namespace {
 
-int LineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+int LineCount(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
 
 bool HasPrefsTable(const std::filesystem::path& database) {
   sqlite3* db = nullptr;
@@ -23,8 +25,8 @@ bool HasPrefsTable(const std::filesystem::path& database) {
     return false;
   }
   sqlite3_stmt* statement = nullptr;
-  sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='prefs'", -1, &statement,
-                     nullptr);
+  sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='prefs'", -1,
+                     &statement, nullptr);
   const bool found = sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_int(statement, 0) == 1;
   sqlite3_finalize(statement);
   sqlite3_close(db);
@@ -35,9 +37,9 @@ TEST(CommandLineTest, HeadlessRunLeavesTheStoreAndAReport) {
   testsupport::TempDir dir;
   const auto save = dir.Path() / "save" / "nested";
   const auto report = dir.Path() / "report.json";
-  const auto result = RunProcess(BRINDLE_EXECUTABLE, {"--headless", "--frames", "600", "--seed", "1", "--save-dir",
-                                                      save.string(), "--report", report.string(), "--app-version",
-                                                      "9.9"});
+  const auto result =
+      RunProcess(BRINDLE_EXECUTABLE, {"--headless", "--frames", "600", "--seed", "1", "--save-dir",
+                                      save.string(), "--report", report.string(), "--app-version", "9.9"});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_TRUE(HasPrefsTable(save / "player.db"));
 
@@ -59,8 +61,9 @@ TEST(CommandLineTest, HeadlessRunLeavesTheStoreAndAReport) {
 TEST(CommandLineTest, GameSecondsLimitCountsGameTime) {
   testsupport::TempDir dir;
   const auto report = dir.Path() / "report.json";
-  const auto result = RunProcess(BRINDLE_EXECUTABLE, {"--headless", "--game-seconds", "2", "--fixed-dt", "0.05",
-                                                      "--save-dir", dir.Path().string(), "--report", report.string()});
+  const auto result =
+      RunProcess(BRINDLE_EXECUTABLE, {"--headless", "--game-seconds", "2", "--fixed-dt", "0.05", "--save-dir",
+                                      dir.Path().string(), "--report", report.string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   std::ifstream in(report);
   const nlohmann::json json = nlohmann::json::parse(in);
@@ -90,8 +93,8 @@ TEST(CommandLineTest, UnusableSaveDirectoryExitsWithOneAndTouchesNothing) {
   testsupport::TempDir dir;
   const auto blocker = dir.Path() / "file";
   std::ofstream(blocker) << "not a directory";
-  const auto result = RunProcess(BRINDLE_EXECUTABLE, {"--headless", "--frames", "1", "--save-dir",
-                                                      (blocker / "save").string()});
+  const auto result = RunProcess(BRINDLE_EXECUTABLE,
+                                 {"--headless", "--frames", "1", "--save-dir", (blocker / "save").string()});
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(LineCount(result.err), 1) << result.err;
   EXPECT_THAT(result.err, testing::HasSubstr((blocker / "save").string()));

@@ -49,7 +49,8 @@ class Director : public engine::Component {
     if (frame == 30) {
       GetScene().GetTime().SetTimeScale(0);  // takes effect from the next frame
       engine::tween::DelayedCall(
-          GetScene(), 0.25f, [this] { _timeline.events.push_back("unscaled call@" + std::to_string(GetTime().frameCount())); },
+          GetScene(), 0.25f,
+          [this] { _timeline.events.push_back("unscaled call@" + std::to_string(GetTime().frameCount())); },
           true);
     }
     if (frame == 31) {
@@ -57,7 +58,8 @@ class Director : public engine::Component {
       _frozenTime = GetTime().time();
     }
     if (frame == 60) {
-      _timeline.events.push_back(_mover->GetTransform().GetPosition().x == _frozenX ? "tween frozen" : "tween moved");
+      _timeline.events.push_back(_mover->GetTransform().GetPosition().x == _frozenX ? "tween frozen"
+                                                                                    : "tween moved");
       _timeline.events.push_back(GetTime().time() == _frozenTime ? "game time frozen" : "game time moved");
     }
   }

@@ -98,10 +98,10 @@ std::string FormatEntry(std::string_view message, const DebugUtil::Caller& calle
   const engine::Time& time = engine::Time::Main();
   const std::filesystem::path file(caller.filePath);
   const bool hasExtension = file.has_extension();
-  std::string text = fmt::format(
-      "{} at {}s (frame {}): {}.{}", HeadPrefix, WithGroupSeparators(fmt::format("{:.3f}", time.time())),
-      WithGroupSeparators(fmt::format("{}", time.frameCount())),
-      hasExtension ? file.stem().string() : file.string(), caller.memberName);
+  std::string text = fmt::format("{} at {}s (frame {}): {}.{}", HeadPrefix,
+                                 WithGroupSeparators(fmt::format("{:.3f}", time.time())),
+                                 WithGroupSeparators(fmt::format("{}", time.frameCount())),
+                                 hasExtension ? file.stem().string() : file.string(), caller.memberName);
   if (caller.lineNumber > 0) text += fmt::format(" at line {}", caller.lineNumber);
   if (hasExtension) {
     const std::string directory = DisplayDirectory(file);

@@ -65,7 +65,8 @@ TEST_F(ReactiveBehaviourBaseTest, DestroyingTheComponentEndsLazyRPButNotLazyRORP
   auto score = probe.Score();
   std::vector<int> followed;
   auto follower = probe.LazyRORPFrom<int>(
-      "Follower", [&] { return source.AsObservable(); }, [&](const int& value) { followed.push_back(value); });
+      "Follower", [&] { return source.AsObservable(); },
+      [&](const int& value) { followed.push_back(value); });
   std::vector<int> outside;
   score->Subscribe([&](const int& value) { outside.push_back(value); });
 
@@ -122,16 +123,22 @@ TEST_F(ReactiveBehaviourBaseTest, FailuresAreLoggedAndRaisedAgain) {
     ++afterRuns;
     throw std::runtime_error("after failed");
   };
-  EXPECT_THROW(probe.Lazy<int>("After", [] { return 3; }, failingAfter), std::runtime_error);
-  EXPECT_EQ(probe.Lazy<int>("After", [] { return 4; }, failingAfter), 3) << "the value stays stored";
+  EXPECT_THROW(probe.Lazy<int>(
+                   "After", [] { return 3; }, failingAfter),
+               std::runtime_error);
+  EXPECT_EQ(probe.Lazy<int>(
+                "After", [] { return 4; }, failingAfter),
+            3)
+      << "the value stays stored";
   EXPECT_EQ(afterRuns, 1);
   EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 3u);
 }
 
 TEST_F(ReactiveBehaviourBaseTest, AfterActionSeesTheStoredValue) {
   int seenInside = 0;
-  probe.Lazy<int>("Self", [] { return 11; },
-                  [&](const int&) { seenInside = probe.Lazy<int>("Self", [] { return -1; }); });
+  probe.Lazy<int>(
+      "Self", [] { return 11; },
+      [&](const int&) { seenInside = probe.Lazy<int>("Self", [] { return -1; }); });
   EXPECT_EQ(seenInside, 11);
 }
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "Journal.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -41,8 +41,8 @@ TEST_F(LifecycleTest, HooksRunInFrameLoopOrder) {
   journal.Clear();
   scene.Destroy(recorder);
   scene.Frame(Dt);
-  EXPECT_THAT(e, ElementsAre("Input", "a.FixedUpdate", "PhysicsStep", "a.Update", "Tweens", "a.LateUpdate", "Ui",
-                             "Render", "a.OnDisable", "a.OnDestroy"));
+  EXPECT_THAT(e, ElementsAre("Input", "a.FixedUpdate", "PhysicsStep", "a.Update", "Tweens", "a.LateUpdate",
+                             "Ui", "Render", "a.OnDisable", "a.OnDestroy"));
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsBeforeItsFirstUpdateNextFrame) {
@@ -56,8 +56,8 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsBeforeItsFirstUpdateNextFr
   scene.Frame(Dt);
   EXPECT_THAT(journal.entries,
               ElementsAre("first.Awake", "first.OnEnable", "first.Start", "first.Update", "late.Awake",
-                          "late.OnEnable", "first.LateUpdate", "first.FixedUpdate", "late.Start", "first.Update",
-                          "late.Update", "first.LateUpdate", "late.LateUpdate"));
+                          "late.OnEnable", "first.LateUpdate", "first.FixedUpdate", "late.Start",
+                          "first.Update", "late.Update", "first.LateUpdate", "late.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivationAndDisabledComponentsStayQuiet) {
@@ -81,8 +81,9 @@ TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivationAndDisabledComponentsS
   journal.Clear();
   disabled.SetEnabled(true);
   scene.Frame(Dt);
-  EXPECT_THAT(journal.entries, ElementsAre("disabled.OnEnable", "child.Start", "disabled.Start", "child.Update",
-                                           "disabled.Update", "child.LateUpdate", "disabled.LateUpdate"));
+  EXPECT_THAT(journal.entries,
+              ElementsAre("disabled.OnEnable", "child.Start", "disabled.Start", "child.Update",
+                          "disabled.Update", "child.LateUpdate", "disabled.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, DestroyWaitsForEndOfFrameAndTakesChildren) {
@@ -138,7 +139,8 @@ TEST_F(LifecycleTest, OnDestroyMayDestroyAndCreateObjects) {
 
 TEST_F(LifecycleTest, FailingComponentDoesNotStopTheOthers) {
   std::vector<std::string> errors;
-  auto previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view text) { errors.emplace_back(text); });
+  auto previous =
+      engine::Log::SetSink([&](engine::LogLevel, std::string_view text) { errors.emplace_back(text); });
   auto& failing = scene.CreateGameObject("failing").AddComponent<RecorderComponent>(journal, "failing");
   failing.onUpdate = [] { throw std::runtime_error("boom"); };
   scene.CreateGameObject("healthy").AddComponent<RecorderComponent>(journal, "healthy");

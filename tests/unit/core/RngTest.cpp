@@ -12,7 +12,8 @@ TEST(RngTest, SameSeedSameNumbersOnEveryBuild) {
   for (int i = 0; i < 100; ++i) ASSERT_EQ(a.NextUInt32(), b.NextUInt32());
   // Pinned so that a change to the generator, which would change every seeded run, is noticed.
   engine::Rng pinned(1);
-  const std::array<std::uint32_t, 3> expected = {pinned.NextUInt32(), pinned.NextUInt32(), pinned.NextUInt32()};
+  const std::array<std::uint32_t, 3> expected = {pinned.NextUInt32(), pinned.NextUInt32(),
+                                                 pinned.NextUInt32()};
   engine::Rng again(1);
   for (std::uint32_t value : expected) EXPECT_EQ(again.NextUInt32(), value);
   EXPECT_NE(engine::Rng(1).NextUInt32(), engine::Rng(2).NextUInt32());

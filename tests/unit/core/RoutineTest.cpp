@@ -125,7 +125,8 @@ TEST_F(RoutineTest, DeactivationEndsRoutinesForGood) {
 
 TEST_F(RoutineTest, RefusedOnAnInactiveObject) {
   std::vector<std::string> errors;
-  auto previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view text) { errors.emplace_back(text); });
+  auto previous =
+      engine::Log::SetSink([&](engine::LogLevel, std::string_view text) { errors.emplace_back(text); });
   object.SetActive(false);
   auto handle = host.StartRoutine(TickEveryFrame(&trace, time));
   engine::Log::SetSink(previous);
@@ -169,7 +170,8 @@ TEST_F(RoutineTest, TimeScaleZeroFreezesGameSecondsButNotUnscaled) {
 
 TEST_F(RoutineTest, OneFailingRoutineDoesNotSkipOthers) {
   std::vector<std::string> errors;
-  auto previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view text) { errors.emplace_back(text); });
+  auto previous =
+      engine::Log::SetSink([&](engine::LogLevel, std::string_view text) { errors.emplace_back(text); });
   auto failing = host.StartRoutine(Fails());
   host.StartRoutine(TickEveryFrame(&trace, time));
   RunFrames(2);

@@ -30,7 +30,8 @@ TEST(SceneBuildTest, InstantiateWakesComponentsAfterTheWholeHierarchyIsBuilt) {
   EXPECT_EQ(crate.GetTransform().GetPosition(), engine::Vector3(1, 2, 3));
   EXPECT_EQ(crate.GetTransform().GetLocalPosition(), engine::Vector3(-9, 2, 3));
   EXPECT_NE(crate.GetComponentInChildren<Marker>(), nullptr);
-  EXPECT_EQ(crate.FindChild("child")->GetComponentInParent<NeedsSibling>(), crate.GetComponent<NeedsSibling>());
+  EXPECT_EQ(crate.FindChild("child")->GetComponentInParent<NeedsSibling>(),
+            crate.GetComponent<NeedsSibling>());
 }
 
 TEST(SceneBuildTest, ComponentLookupsRespectActivity) {

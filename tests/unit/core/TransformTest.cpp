@@ -8,8 +8,8 @@ namespace {
 
 void ExpectNear(const engine::Vector3& actual, const engine::Vector3& expected) {
   EXPECT_TRUE(glm::all(glm::epsilonEqual(actual, expected, 1e-4f)))
-      << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", " << expected.y
-      << ", " << expected.z << ")";
+      << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", "
+      << expected.y << ", " << expected.z << ")";
 }
 
 class TransformTest : public ::testing::Test {
@@ -51,7 +51,8 @@ TEST_F(TransformTest, ReparentingKeepsOrResetsTheWorldPose) {
 }
 
 TEST_F(TransformTest, EulerAnglesRoundTrip) {
-  const engine::Vector3 cases[] = {{0, 0, 0}, {30, 0, 0}, {0, 45, 0}, {0, 0, 60}, {10, 20, 30}, {80, 200, 350}};
+  const engine::Vector3 cases[] = {{0, 0, 0},  {30, 0, 0},   {0, 45, 0},
+                                   {0, 0, 60}, {10, 20, 30}, {80, 200, 350}};
   for (const auto& angles : cases) {
     parent.SetEulerAngles(angles);
     const engine::Quaternion before = parent.GetRotation();

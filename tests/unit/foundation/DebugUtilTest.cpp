@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "support/LogCapture.h"
 #include "engine/core/Scene.h"
 #include "game/Common/Utils/DebugUtil.h"
+#include "support/LogCapture.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "support/LogCapture.h"
 #include "engine/core/LayerNames.h"
 #include "game/Common/StaticLazy.h"
 #include "game/Constants/CustomLayers.h"
 #include "game/Constants/Layers.h"
+#include "support/LogCapture.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "FileBytes.h"
-#include "support/LogCapture.h"
 #include "RawDatabase.h"
-#include "support/TempDir.h"
 #include "engine/store/KeyValueStore.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -68,8 +68,10 @@ TEST_P(DamagedFileTest, IsMovedAsideWithItsBytesAndAnEmptyStoreStarts) {
   ASSERT_EQ(moved.size(), 1u);
   EXPECT_EQ(ReadBytes(moved[0]), original);
   ASSERT_EQ(log.Texts(engine::LogLevel::Warning).size(), 1u);
-  EXPECT_NE(log.Texts(engine::LogLevel::Warning)[0].find(_file.string()), std::string::npos) << log.Texts(engine::LogLevel::Warning)[0];
-  EXPECT_NE(log.Texts(engine::LogLevel::Warning)[0].find(moved[0].string()), std::string::npos) << log.Texts(engine::LogLevel::Warning)[0];
+  EXPECT_NE(log.Texts(engine::LogLevel::Warning)[0].find(_file.string()), std::string::npos)
+      << log.Texts(engine::LogLevel::Warning)[0];
+  EXPECT_NE(log.Texts(engine::LogLevel::Warning)[0].find(moved[0].string()), std::string::npos)
+      << log.Texts(engine::LogLevel::Warning)[0];
 
   EXPECT_TRUE(store->All().empty());
   store->SetInt("coins", 5);

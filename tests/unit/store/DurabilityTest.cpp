@@ -10,8 +10,8 @@
 #include "FileBytes.h"
 #include "RawDatabase.h"
 #include "SyncCountingVfs.h"
-#include "support/TempDir.h"
 #include "engine/store/KeyValueStore.h"
+#include "support/TempDir.h"
 
 namespace {
 

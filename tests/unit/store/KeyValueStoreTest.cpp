@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "support/LogCapture.h"
 #include "RawDatabase.h"
-#include "support/TempDir.h"
 #include "engine/store/KeyValueStore.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "FileBytes.h"
-#include "support/TempDir.h"
 #include "engine/store/KeyValueStore.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -1,0 +1,95 @@
+#include "engine/ui/UiLayout.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+namespace {
+
+bool HasCanvasAbove(const Canvas& canvas) {
+  for (const Transform* t = canvas.GetTransform().GetParent(); t; t = t->GetParent()) {
+    if (t->GetGameObject().GetComponent<Canvas>()) return true;
+  }
+  return false;
+}
+
+std::vector<Canvas*> RootCanvases(const Scene& scene) {
+  std::vector<Canvas*> canvases;
+  for (GameObject* root : scene.RootObjects()) {
+    for (Canvas* canvas : root->GetComponentsInChildren<Canvas>()) {
+      if (canvas->IsActiveAndEnabled() && !HasCanvasAbove(*canvas)) canvases.push_back(canvas);
+    }
+  }
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->GetSortOrder() < b->GetSortOrder(); });
+  return canvases;
+}
+
+}  // namespace
+
+void UiLayout::Run(Scene& scene, Vector2 screenSize) {
+  ++_stamp;
+  _screenSize = screenSize;
+  _drawOrder.clear();
+  _buttons.clear();
+  for (Canvas* canvas : RootCanvases(scene)) LayOutCanvas(*canvas);
+}
+
+void UiLayout::LayOutCanvas(Canvas& canvas) {
+  const float scale = canvas.ScaleFactor(_screenSize);
+  const Vector2 size = _screenSize / scale;
+  // The canvas's own rectangle is the screen; keep its RectTransform telling the truth.
+  if (RectTransform* rect = canvas.GetComponent<RectTransform>()) {
+    rect->SetAnchors({0, 0}, {0, 0});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(size * 0.5f);
+  }
+  const CanvasSpace space{Scaling({scale, scale}), scale, Rect{{0, 0}, _screenSize}};
+  Place(canvas.GetGameObject(), Rect{-size * 0.5f, size * 0.5f}, Translation(size * 0.5f), space);
+}
+
+void UiLayout::LayOutChild(GameObject& object, const Rect& parentRect, const Matrix3& parentToCanvas,
+                           const CanvasSpace& space) {
+  const RectTransform* rectTransform = object.GetComponent<RectTransform>();
+  if (!rectTransform) return;
+  const Rect inParent = rectTransform->RectInParent(parentRect);
+  const Vector2 size = inParent.Size();
+  const Vector2 pivot = rectTransform->GetPivot();
+  const Transform& transform = object.GetTransform();
+  const Vector3 position = transform.GetLocalPosition();
+  const Vector3 scale = transform.GetLocalScale();
+  const float rotation = glm::radians(transform.GetLocalEulerAngles().z);
+  const Matrix3 localToCanvas = parentToCanvas *
+                                Translation(inParent.min + pivot * size + Vector2(position)) *
+                                Rotation(rotation) * Scaling(Vector2(scale));
+  Place(object, Rect{-pivot * size, (Vector2(1, 1) - pivot) * size}, localToCanvas, space);
+}
+
+void UiLayout::Place(GameObject& object, const Rect& rect, const Matrix3& localToCanvas, CanvasSpace space) {
+  RectTransform* rectTransform = object.GetComponent<RectTransform>();
+  if (rectTransform)
+    rectTransform->ApplyLayout(rect, localToCanvas, space.canvasToScreen, space.scale, _stamp);
+  for (const auto& component : object.Components()) {
+    if (!component->IsActiveAndEnabled()) continue;
+    if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
+      _drawOrder.push_back({Ref<Graphic>(graphic), space.clip});
+    if (auto* button = dynamic_cast<Button*>(component.get())) _buttons.emplace_back(button);
+    if (auto* group = dynamic_cast<HorizontalLayoutGroup*>(component.get())) group->Arrange(rect);
+    if (rectTransform && dynamic_cast<RectMask*>(component.get()))
+      space.clip = Rect::Intersection(space.clip, rectTransform->GetScreenRect());
+  }
+  for (Transform* child : object.GetTransform().Children()) {
+    GameObject& childObject = child->GetGameObject();
+    if (childObject.IsActiveInHierarchy() && !childObject.IsDestroyed())
+      LayOutChild(childObject, rect, localToCanvas, space);
+  }
+}
+
+}  // namespace engine::ui

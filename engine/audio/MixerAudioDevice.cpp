@@ -1,0 +1,135 @@
+#include "engine/audio/MixerAudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine::audio {
+
+namespace {
+
+int MixerVolume(float volume) {
+  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+// The device's format: interleaved 16-bit stereo.
+std::vector<std::int16_t> ToStereo(const AudioClip& clip) {
+  if (clip.Channels() == 2) return clip.Samples();
+  std::vector<std::int16_t> stereo;
+  stereo.reserve(clip.Samples().size() * 2);
+  for (const std::int16_t sample : clip.Samples()) {
+    stereo.push_back(sample);
+    stereo.push_back(sample);
+  }
+  return stereo;
+}
+
+}  // namespace
+
+MixerAudioDevice::CachedChunk::~CachedChunk() {
+  if (chunk) Mix_FreeChunk(chunk);  // halts any channel still playing it
+}
+
+std::unique_ptr<MixerAudioDevice> MixerAudioDevice::TryOpen() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Warning(std::string("audio: cannot start SDL audio: ") + SDL_GetError());
+    return nullptr;
+  }
+  // No format changes allowed: SDL converts to the hardware, so clips need only this one format.
+  if (Mix_OpenAudioDevice(AudioClip::SampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+    Log::Warning(std::string("audio: cannot open an audio device: ") + Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Mix_AllocateChannels(ChannelCount);
+  return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice());
+}
+
+MixerAudioDevice::~MixerAudioDevice() {
+  Mix_HaltChannel(-1);
+  _chunks.clear();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudioDevice::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
+  auto& cached = _chunks[clip.get()];
+  if (!cached) {
+    auto entry = std::make_unique<CachedChunk>();
+    entry->clip = clip;
+    entry->pcm = ToStereo(*clip);
+    entry->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(entry->pcm.data()),
+                                     static_cast<Uint32>(entry->pcm.size() * sizeof(std::int16_t)));
+    if (!entry->chunk) {
+      Log::Warning("audio: cannot load clip " + clip->Name() + ": " + Mix_GetError());
+      _chunks.erase(clip.get());
+      return nullptr;
+    }
+    cached = std::move(entry);
+  }
+  return cached->chunk;
+}
+
+AudioDevice::VoiceId MixerAudioDevice::Play(const std::shared_ptr<const AudioClip>& clip, float volume) {
+  const VoiceId voice = _nextVoice++;
+  Mix_Chunk* chunk = ChunkFor(clip);
+  if (!chunk) return voice;
+  const int channel = Mix_PlayChannel(-1, chunk, 0);
+  if (channel < 0 || channel >= ChannelCount) {
+    Log::Warning("audio: no free channel for " + clip->Name());
+    return voice;
+  }
+  Mix_Volume(channel, MixerVolume(volume));
+  _channelVoices[static_cast<std::size_t>(channel)] = voice;
+  _voiceChannels[voice] = channel;
+  return voice;
+}
+
+int MixerAudioDevice::ChannelOf(VoiceId voice) const {
+  const auto found = _voiceChannels.find(voice);
+  if (found == _voiceChannels.end()) return -1;
+  const int channel = found->second;
+  // A channel that finished may already carry a newer voice.
+  if (_channelVoices[static_cast<std::size_t>(channel)] != voice || !Mix_Playing(channel)) return -1;
+  return channel;
+}
+
+void MixerAudioDevice::SetVolume(VoiceId voice, float volume) {
+  if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+}
+
+void MixerAudioDevice::Pause(VoiceId voice) {
+  if (const int channel = ChannelOf(voice); channel >= 0) Mix_Pause(channel);
+}
+
+void MixerAudioDevice::Resume(VoiceId voice) {
+  if (const int channel = ChannelOf(voice); channel >= 0) Mix_Resume(channel);
+}
+
+void MixerAudioDevice::Stop(VoiceId voice) {
+  if (const int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+  _voiceChannels.erase(voice);
+}
+
+bool MixerAudioDevice::IsAlive(VoiceId voice) const {
+  return ChannelOf(voice) >= 0;
+}
+
+void MixerAudioDevice::SetMasterVolume(float volume) {
+  Mix_MasterVolume(MixerVolume(volume));
+}
+
+float MixerAudioDevice::MasterVolume() const {
+  return static_cast<float>(Mix_MasterVolume(-1)) / static_cast<float>(MIX_MAX_VOLUME);
+}
+
+void MixerAudioDevice::Update(float) {
+  std::erase_if(_voiceChannels, [this](const auto& entry) { return ChannelOf(entry.first) < 0; });
+}
+
+}  // namespace engine::audio

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace engine::services {
+
+// Replaces file with content all at once: written and synced beside it, then renamed over it, so a
+// crash leaves either the old or the new file. Throws std::runtime_error and leaves file untouched
+// when any step fails.
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
+
+}  // namespace engine::services

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace Brindle::Behaviours {
+
+// The toggle that switches haptic feedback off and on again. Not stored: every launch starts with
+// haptics on.
+class VibrationMute : public engine::Component {
+ public:
+  // Shown while haptics are off; may be absent. Set by the scene author.
+  engine::Ref<engine::GameObject> circle;
+  // Whether haptics are off.
+  bool isMute = false;
+
+  // The toggle's button handler: flips the state; switching back on confirms with a "success" haptic.
+  void PushedMute();
+};
+
+}  // namespace Brindle::Behaviours

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "engine/core/Ref.h"
+#include "engine/rx/IReadOnlyReactiveProperty.h"
+#include "game/Common/ReactiveBehaviourBase.h"
+#include "game/Common/Structs/Fraction.h"
+
+namespace Brindle::Managers {
+class MasterDataManager;
+class PlayerPrefsManager;
+class SkinPossessionManager;
+}  // namespace Brindle::Managers
+
+namespace Brindle::Providers {
+
+// The extra rewards of the current stage: a skin at the stages that reward one, coins (tips) when
+// that skin is already owned and at every fourth stage beyond the table, and the progress towards
+// the next skin reward. The values follow the current stage and the owned skins.
+class RewardInfoProvider : public Common::ReactiveBehaviourBase {
+ public:
+  template <class T>
+  using ReadOnly = std::shared_ptr<engine::rx::IReadOnlyReactiveProperty<T>>;
+
+  // The current stage and the table's extent; set by the scene author.
+  engine::Ref<Managers::MasterDataManager> masterDataManager;
+  // The stage counter; set by the scene author.
+  engine::Ref<Managers::PlayerPrefsManager> playerPrefsManager;
+  // The owned skins; set by the scene author.
+  engine::Ref<Managers::SkinPossessionManager> skinPossessionManager;
+
+  // The current stage's progress towards the next skin-rewarding stage.
+  ReadOnly<std::optional<Common::Structs::Fraction>> ScannerSkinRewardProgression();
+  // The current stage pays coins: beyond the table every fourth stage, or when its skin is owned.
+  ReadOnly<bool> CanEarnCoinReward();
+  // The coins of the coin reward, set from the stage counter each time CanEarnCoinReward changes.
+  ReadOnly<std::int32_t> CoinRewardAmount();
+  // The current stage rewards a scanner skin that is not owned.
+  ReadOnly<bool> CanEarnScannerSkinReward();
+  // The current stage rewards a cart skin that is not owned.
+  ReadOnly<bool> CanEarnCartSkinReward();
+
+ private:
+  Managers::MasterDataManager& MasterData() const;
+  Managers::PlayerPrefsManager& Prefs() const;
+  Managers::SkinPossessionManager& Skins() const;
+};
+
+}  // namespace Brindle::Providers

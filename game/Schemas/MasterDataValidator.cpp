@@ -1,0 +1,204 @@
+#include "game/Schemas/MasterDataValidator.h"
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "game/Schemas/MasterDataError.h"
+#include "game/Schemas/MasterDataRowReader.h"
+#include "game/Schemas/PlayableMiniGames.h"
+
+namespace Brindle::Schemas {
+
+namespace {
+
+using Enums::MiniGameStateType;
+
+constexpr int MaxCheckoutItemCount = 1000;
+
+// The kind's name, or nothing for a number that is no mini-game.
+std::optional<std::string_view> MiniGameName(MiniGameStateType kind) {
+  switch (kind) {
+    case MiniGameStateType::Scanning:
+      return "Scanning";
+    case MiniGameStateType::ScanningVIP:
+      return "ScanningVIP";
+    case MiniGameStateType::Curling:
+      return "Curling";
+    case MiniGameStateType::Sorting:
+      return "Sorting";
+    case MiniGameStateType::Shelving:
+      return "Shelving";
+    case MiniGameStateType::Stacking:
+      return "Stacking";
+    case MiniGameStateType::Collecting:
+      return "Collecting";
+    case MiniGameStateType::Distributing:
+      return "Distributing";
+    case MiniGameStateType::Catching:
+      return "Catching";
+    case MiniGameStateType::Matching:
+      return "Matching";
+    case MiniGameStateType::Aligning:
+      return "Aligning";
+    case MiniGameStateType::Gathering:
+      return "Gathering";
+    case MiniGameStateType::Wiping:
+      return "Wiping";
+  }
+  return std::nullopt;
+}
+
+// The item count of a checkout parameter text, read as the checkout reads it: a decimal integer with
+// an optional sign and surrounding white space.
+std::optional<std::int64_t> ParseItemCount(std::string_view text) {
+  const auto isSpace = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+  };
+  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::string Quoted(std::string_view text) {
+  return nlohmann::json(std::string(text)).dump();
+}
+
+}  // namespace
+
+MasterDataValidator::MasterDataValidator(std::filesystem::path file,
+                                         const SkinTemplateNames& skinTemplateNames)
+    : _file(std::move(file)), _skinTemplateNames(skinTemplateNames) {}
+
+void MasterDataValidator::Validate(const MasterData& masterData) const {
+  ValidateStage(masterData.Stage());
+  ValidateWallpaper(masterData.WallpaperUpdation());
+  ValidateDecor(masterData.DecorUpdation());
+  ValidateGoods(masterData.GoodsUpdation());
+}
+
+void MasterDataValidator::ValidateStage(const std::vector<StageMasterDataSchema>& stage) const {
+  RequireNonEmptyTable("stage", stage.empty());
+  int previousDay = 0;
+  for (std::size_t position = 0; position < stage.size(); ++position) {
+    ValidateStageRow(stage[position], position, previousDay);
+    previousDay = stage[position].Day();
+  }
+}
+
+void MasterDataValidator::ValidateStageRow(const StageMasterDataSchema& row, std::size_t position,
+                                           int previousDay) const {
+  const int expectedId = static_cast<int>(position) + 1;
+  if (row.ID() != expectedId) {
+    Fail("stage", position, "id",
+         "must equal the row's position " + std::to_string(expectedId) + ", found " +
+             std::to_string(row.ID()));
+  }
+  if (position == 0 && row.Day() != 1) Fail("stage", position, "day", "the first stage must be on day 1");
+  if (row.Day() < previousDay) Fail("stage", position, "day", "days must ascend");
+  if (row.Day() > previousDay + 1) Fail("stage", position, "day", "days must be consecutive");
+
+  const std::optional<std::string_view> kind = MiniGameName(row.MiniGame());
+  const std::string number = std::to_string(static_cast<std::int32_t>(row.MiniGame()));
+  if (!kind) Fail("stage", position, "miniGame", "unknown mini-game number " + number);
+  if (!IsPlayable(row.MiniGame())) {
+    Fail("stage", position, "miniGame",
+         "mini-game " + number + " (" + std::string(*kind) + ") has no manager that can end a stage");
+  }
+  const std::string& parameters = *row.MiniGameParameters();
+  if (IsCheckout(row.MiniGame()) && !parameters.empty()) {
+    const std::optional<std::int64_t> count = ParseItemCount(parameters);
+    if (!count || *count < 1 || *count > MaxCheckoutItemCount) {
+      Fail("stage", position, "miniGameParameters",
+           "a checkout's item count must be empty or an integer from 1 to 1000, found " + Quoted(parameters));
+    }
+  }
+
+  const std::pair<std::string_view, int> pays[] = {
+      {"pay1", row.Pay1()}, {"pay2", row.Pay2()}, {"pay3", row.Pay3()}};
+  for (const auto& [field, pay] : pays) {
+    if (pay < 0) Fail("stage", position, field, "must not be negative, found " + std::to_string(pay));
+  }
+
+  const std::string& scanner = *row.RewardingScannerSkinName();
+  const std::string& cart = *row.RewardingCartSkinName();
+  if (!scanner.empty() && !_skinTemplateNames.Scanner.contains(scanner)) {
+    Fail("stage", position, "rewardingScannerSkinName", "no scanner skin template named " + Quoted(scanner));
+  }
+  if (!cart.empty() && !_skinTemplateNames.Cart.contains(cart)) {
+    Fail("stage", position, "rewardingCartSkinName", "no cart skin template named " + Quoted(cart));
+  }
+  if (!scanner.empty() && !cart.empty()) {
+    Fail("stage", position, "rewardingCartSkinName",
+         "a stage rewards at most one skin, and this one already rewards scanner " + Quoted(scanner));
+  }
+}
+
+void MasterDataValidator::ValidateWallpaper(
+    const std::vector<WallpaperUpdationMasterDataSchema>& rows) const {
+  RequireNonEmptyTable("wallpaperUpdation", rows.empty());
+  for (std::size_t position = 0; position < rows.size(); ++position) {
+    const WallpaperUpdationMasterDataSchema& row = rows[position];
+    ValidateLevelAndCost("wallpaperUpdation", position, row.Level, row.Cost);
+    RequireName("wallpaperUpdation", position, "wall", row.Wall);
+    RequireName("wallpaperUpdation", position, "floor", row.Floor);
+    RequireName("wallpaperUpdation", position, "ceil", row.Ceil);
+  }
+}
+
+void MasterDataValidator::ValidateDecor(const std::vector<DecorUpdationMasterDataSchema>& rows) const {
+  RequireNonEmptyTable("decorUpdation", rows.empty());
+  for (std::size_t position = 0; position < rows.size(); ++position) {
+    const DecorUpdationMasterDataSchema& row = rows[position];
+    ValidateLevelAndCost("decorUpdation", position, row.Level, row.Cost);
+    for (const auto& column : DecorUpdationMasterDataSchema::Columns) {
+      RequireName("decorUpdation", position, MasterDataRowReader::FieldNameOf(column.Name),
+                  row.*column.Member);
+    }
+  }
+}
+
+void MasterDataValidator::ValidateGoods(const std::vector<GoodsUpdationMasterDataSchema>& rows) const {
+  RequireNonEmptyTable("goodsUpdation", rows.empty());
+  for (std::size_t position = 0; position < rows.size(); ++position) {
+    const GoodsUpdationMasterDataSchema& row = rows[position];
+    ValidateLevelAndCost("goodsUpdation", position, row.Level, row.Cost);
+    RequireName("goodsUpdation", position, "shelfMaterial", row.ShelfMaterial);
+    for (const auto& column : Attributes::ShelfAttribute<GoodsUpdationMasterDataSchema>::Columns) {
+      RequireName("goodsUpdation", position, MasterDataRowReader::FieldNameOf(column.Name), column.Read(row));
+    }
+  }
+}
+
+void MasterDataValidator::ValidateLevelAndCost(std::string_view table, std::size_t position, int level,
+                                               int cost) const {
+  if (level != static_cast<int>(position)) {
+    Fail(table, position, "level",
+         "must equal the row's level position " + std::to_string(position) + ", found " +
+             std::to_string(level));
+  }
+  if (cost < 0) Fail(table, position, "cost", "must not be negative, found " + std::to_string(cost));
+}
+
+void MasterDataValidator::RequireName(std::string_view table, std::size_t position, std::string_view field,
+                                      const std::string& value) const {
+  if (value.empty()) Fail(table, position, field, "must name a template or material, found an empty text");
+}
+
+void MasterDataValidator::RequireNonEmptyTable(std::string_view table, bool empty) const {
+  if (empty) throw MasterDataError(_file, "", table, "the table must have at least one row");
+}
+
+void MasterDataValidator::Fail(std::string_view table, std::size_t position, std::string_view field,
+                               std::string_view problem) const {
+  throw MasterDataError(_file, std::string(table) + " row " + std::to_string(position + 1), field, problem);
+}
+
+}  // namespace Brindle::Schemas

@@ -5,11 +5,15 @@
 
 #include <CLI/CLI.hpp>
 
-#include "game/Scene/GameSceneBuilder.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputScript.h"
 #include "engine/platform/Paths.h"
+#include "engine/services/LocalTime.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/Scene/GameSceneBuilder.h"
+#include "game/Scene/PlatformBindings.h"
+#include "game/Schemas/MasterDataError.h"
 
 namespace {
 
@@ -31,15 +35,21 @@ int main(int argc, char** argv) {
   engine::app::ApplicationOptions options;
   options.appVersion = BRINDLE_VERSION;
   options.seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  std::string saveDir, dataDir, reportPath;
+  std::string saveDir, dataDir, reportPath, screenshotPath;
+  bool headless = false, offscreen = false;
   std::int64_t frames = 0;
   double gameSeconds = 0;
 
   CLI::App cli("Brindle Mart: scan the goods, run the shop, upgrade the supermarket.", "brindle-mart");
   cli.set_version_flag("--version", std::string("brindle-mart ") + BRINDLE_VERSION);
-  cli.add_flag("--headless", options.headless, "no window, no GPU, no audio device; fixed frame time");
-  cli.add_option("--save-dir", saveDir, "player state (default $XDG_DATA_HOME/brindle-mart, else ~/.local/share/brindle-mart)");
-  cli.add_option("--data-dir", dataDir, "master data (default: the installed share dir, else data/ of the source tree)")
+  auto* headlessFlag =
+      cli.add_flag("--headless", headless, "no window, no GPU, no audio device; fixed frame time");
+  cli.add_flag("--offscreen", offscreen, "render without a display (SDL offscreen driver); for screenshots")
+      ->excludes(headlessFlag);
+  cli.add_option("--save-dir", saveDir,
+                 "player state (default $XDG_DATA_HOME/brindle-mart, else ~/.local/share/brindle-mart)");
+  cli.add_option("--data-dir", dataDir,
+                 "master data (default: the installed share dir, else data/ of the source tree)")
       ->check(CLI::ExistingDirectory);
   cli.add_option("--seed", options.seed, "seeds every random source: same seed + same input = same run");
   cli.add_option("--fixed-dt", options.fixedDeltaTime, "frame time in seconds (headless default 1/60)")
@@ -50,12 +60,18 @@ int main(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber)
       ->excludes(framesOption);
   cli.add_option("--report", reportPath, "JSON summary written at exit");
+  cli.add_option("--screenshot", screenshotPath, "write a PNG of the last frame (with --frames)")
+      ->excludes(headlessFlag);
   cli.add_option("--app-version", options.appVersion, "the version string (default: the build's)");
+  std::string now, scriptPath;
+  int monkeyEvents = 0;
+  cli.add_option("--now", now, "the local wall clock at start, ISO-8601 (notification scheduling)");
+  cli.add_option("--script", scriptPath, "scripted input, one command a line")->check(CLI::ExistingFile);
+  cli.add_option("--monkey", monkeyEvents, "N seeded random pointer events anywhere on screen")
+      ->check(CLI::NonNegativeNumber);
 
-  bool headless = false;
   try {
     cli.parse(argc, argv);
-    headless = options.headless;
   } catch (const CLI::CallForHelp& e) {
     return cli.exit(e);
   } catch (const CLI::CallForVersion& e) {
@@ -67,18 +83,38 @@ int main(int argc, char** argv) {
   if (cli.count("--frames")) options.frames = frames;
   if (cli.count("--game-seconds")) options.gameSeconds = gameSeconds;
   if (!reportPath.empty()) options.reportPath = reportPath;
-  options.dataDirectory = dataDir.empty() ? DefaultDataDirectory(argv[0]) : std::filesystem::path(dataDir);
-  if (!headless) {
-    std::fprintf(stderr, "brindle-mart: this build has no window backend yet; run with --headless\n");
-    return ExitRuntimeError;
+  if (!screenshotPath.empty()) options.screenshotPath = screenshotPath;
+  if (!scriptPath.empty()) options.scriptPath = scriptPath;
+  if (cli.count("--monkey")) options.monkeyEvents = monkeyEvents;
+  if (!now.empty()) {
+    options.now = engine::services::LocalTime::Parse(now);
+    if (!options.now) {
+      std::fprintf(stderr,
+                   "brindle-mart: --now: \"%s\" is not a time like 2026-12-22T18:30:00 (see --help)\n",
+                   now.c_str());
+      return ExitBadArguments;
+    }
   }
-
+  options.display = headless    ? engine::app::DisplayMode::Headless
+                    : offscreen ? engine::app::DisplayMode::Offscreen
+                                : engine::app::DisplayMode::Window;
+  options.dataDirectory = dataDir.empty() ? DefaultDataDirectory(argv[0]) : std::filesystem::path(dataDir);
   try {
     options.saveDirectory = saveDir.empty() ? engine::platform::DefaultSaveDirectory("brindle-mart")
                                             : std::filesystem::path(saveDir);
     engine::app::Application application(options);
+    const Brindle::Scene::PlatformBindings bindings(application.GetScene());
     Brindle::Scene::GameSceneBuilder::Build(application);
-    return application.Run();
+    const int exitCode = application.Run();
+    // The game's objects go while the services they report to are still bound.
+    application.GetScene().DestroyAllNow();
+    return exitCode;
+  } catch (const Brindle::Schemas::MasterDataError& e) {
+    std::fprintf(stderr, "brindle-mart: %s\n", e.what());
+    return ExitBadArguments;
+  } catch (const engine::input::ScriptError& e) {
+    std::fprintf(stderr, "brindle-mart: %s\n", e.what());
+    return ExitBadArguments;
   } catch (const engine::platform::PathError& e) {
     std::fprintf(stderr, "brindle-mart: save directory unusable: %s\n", e.what());
   } catch (const engine::store::StoreError& e) {

@@ -1,46 +1,158 @@
 #include "engine/app/Application.h"
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/AutomatedInput.h"
+#include "engine/app/PlatformServices.h"
+#include "engine/app/WindowEventPump.h"
 #include "engine/core/Rng.h"
 #include "engine/platform/Paths.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/SdlWindow.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiObjects.h"
 
 namespace engine::app {
 
+namespace {
+
+constexpr const char* WindowTitle = "Brindle Mart";
+// A stalled window frame (dragging, a breakpoint) counts as at most this much time.
+constexpr double MaxWindowFrameSeconds = 1.0 / 3.0;
+// Without vsync, window frames are paced to this rate instead of spinning.
+constexpr double FallbackFrameSeconds = 1.0 / 60.0;
+
+}  // namespace
+
 Application::Application(ApplicationOptions options) : _options(std::move(options)) {
+  if (_options.screenshotPath && _options.display == DisplayMode::Headless) {
+    throw std::invalid_argument("a screenshot needs a window or --offscreen; headless runs draw nothing");
+  }
   platform::PrepareWritableDirectory(_options.saveDirectory);
   _store = store::KeyValueStore::Open(_options.saveDirectory / "player.db");
   Random::Seed(_options.seed);
+  if (_options.display != DisplayMode::Headless) {
+    const auto mode = _options.display == DisplayMode::Offscreen ? render::WindowMode::Offscreen
+                                                                 : render::WindowMode::Visible;
+    _window = std::make_unique<render::SdlWindow>(mode, render::Camera::DefaultScreenWidth,
+                                                  render::Camera::DefaultScreenHeight, WindowTitle);
+    _renderer = std::make_unique<render::GlRenderer>(*_window);
+    _windowEvents = std::make_unique<WindowEventPump>(*_window, _input);
+  }
   _scene = std::make_unique<Scene>();
   _scene->GetTime().SetFixedDeltaTime(Time::DefaultFixedDeltaTime);
   _tweens = std::make_unique<tween::TweenRunner>(*_scene);
+  _render = std::make_unique<render::RenderSystem>(*_scene, _renderer.get());
+  _physics = std::make_unique<physics::PhysicsWorld>(*_scene);
+  _ui = std::make_unique<ui::UiSystem>(*_scene);
+  _audio = audio::AudioDevice::Open(_options.display == DisplayMode::Headless);
+  _scene->Provide<audio::AudioDevice>(*_audio);
+  _services = std::make_unique<PlatformServices>(*_scene, _options.saveDirectory, _options.now,
+                                                 _options.display == DisplayMode::Headless);
+  if (_window) SetScreenSize(_window->DrawableWidth(), _window->DrawableHeight());
   _scene->Provide(_input);
   _scene->Provide(*_store);
   _scene->Provide(*this);
-  _scene->AddFrameHook(FramePhase::Input, [this](float) { _input.BeginFrame(); });
+  StartAutomatedInput();
+  _scene->AddFrameHook(FramePhase::Input, [this](float unscaledDeltaTime) {
+    _input.BeginFrame();
+    if (_windowEvents) PollWindow();
+    if (_automation) _automation->Advance();
+    _audio->Update(unscaledDeltaTime);
+  });
+}
+
+void Application::StartAutomatedInput() {
+  if (!_options.scriptPath && !_options.monkeyEvents) return;
+  std::optional<input::InputScript> script;
+  if (_options.scriptPath) script = input::InputScript::Load(*_options.scriptPath);
+  input::ScriptHooks hooks;
+  hooks.clickButton = [this](const std::string& name) {
+    ui::Button* button = ui::FindButton(*_scene, name);
+    return button && ui::Click(*button);
+  };
+  hooks.storedValue = [this](const std::string& key) -> std::optional<std::string> {
+    const auto all = _store->All();
+    const auto found = all.find(key);
+    if (found == all.end()) return std::nullopt;
+    if (const auto* number = std::get_if<std::int64_t>(&found->second)) return std::to_string(*number);
+    return std::get<std::string>(found->second);
+  };
+  if (_renderer) {
+    hooks.screenshot = [this](const std::filesystem::path& file) {
+      render::WritePng(_renderer->ReadLastFrame(), file);
+    };
+  }
+  hooks.quit = [this] { RequestQuit(); };
+  _automation = std::make_unique<AutomatedInput>(*_scene, _input, std::move(script), std::move(hooks),
+                                                 _options.monkeyEvents, _options.seed);
 }
 
 Application::~Application() {
-  // Components may still use the tween runner and the store while their objects go.
+  // Components may still use the tween runner, the renderer and the store while their objects go.
   _scene->DestroyAllNow();
+  _automation.reset();
+  _services.reset();
+  _scene->Withdraw<audio::AudioDevice>(*_audio);
+  _audio.reset();
+  _ui.reset();
+  _physics.reset();
   _tweens.reset();
+  _render.reset();
   _scene.reset();
+  // The GL objects go while their context still exists.
+  _windowEvents.reset();
+  _renderer.reset();
+  _window.reset();
+}
+
+void Application::PollWindow() {
+  const WindowEventPump::Result events = _windowEvents->Pump();
+  if (events.resized) SetScreenSize(events.width, events.height);
+  if (events.quitRequested) RequestQuit();
+}
+
+void Application::SetScreenSize(int width, int height) {
+  if (width <= 0 || height <= 0) return;  // minimised
+  _input.SetScreenSize(width, height);
+  _render->SetScreenSize(width, height);
 }
 
 int Application::Run() {
   using Clock = std::chrono::steady_clock;
+  const bool wallClock = _options.display == DisplayMode::Window;
   const Clock::time_point runStart = Clock::now();
+  Clock::time_point previousStart = runStart;
   while (!_quitRequested && !LimitReached()) {
     const Clock::time_point frameStart = Clock::now();
-    _scene->Frame(_options.fixedDeltaTime);
+    double deltaTime = _options.fixedDeltaTime;
+    if (wallClock && _scene->GetTime().frameCount() > 0) {
+      deltaTime =
+          std::min(std::chrono::duration<double>(frameStart - previousStart).count(), MaxWindowFrameSeconds);
+    }
+    previousStart = frameStart;
+    _scene->Frame(static_cast<float>(deltaTime));
     _frameStats.Add(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
+    if (wallClock && !_window->HasVsync()) {
+      std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
+                                                     std::chrono::duration<double>(FallbackFrameSeconds)));
+    }
   }
   const double wallSeconds = std::chrono::duration<double>(Clock::now() - runStart).count();
   if (_options.reportPath) WriteReport(wallSeconds);
+  if (_options.screenshotPath) render::WritePng(_renderer->ReadLastFrame(), *_options.screenshotPath);
+  if (_automation && _automation->Failure()) {
+    std::fprintf(stderr, "brindle-mart: %s\n", _automation->Failure()->c_str());
+    return 3;
+  }
   return 0;
 }
 

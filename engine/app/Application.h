@@ -4,19 +4,35 @@
 
 #include "engine/app/ApplicationOptions.h"
 #include "engine/app/FrameStats.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine::render {
+class GlRenderer;
+class SdlWindow;
+}  // namespace engine::render
 
 namespace engine::app {
 
-// Owns one run: the scene with its subsystems (input, store, tweens), the frame loop and the
-// run report. The game builds its scene between construction and Run().
+class AutomatedInput;
+class PlatformServices;
+class WindowEventPump;
+
+// Owns one run: the scene with its subsystems (input, store, tweens, rendering), the window or
+// offscreen context when not headless, the frame loop, the run report and the last screenshot.
+// The game builds its scene between construction and Run().
 class Application {
  public:
-  // Prepares the save directory and opens the store; throws platform::PathError or
-  // store::StoreError when the save directory cannot be used.
+  // Prepares the save directory, opens the store and, unless headless, the window or offscreen
+  // context; throws platform::PathError or store::StoreError when the save directory cannot be
+  // used, render::RenderError when there is no display or no OpenGL 3.3, input::ScriptError when
+  // the script cannot be read.
   explicit Application(ApplicationOptions options);
   ~Application();
   Application(const Application&) = delete;
@@ -25,23 +41,38 @@ class Application {
   Scene& GetScene() { return *_scene; }
   input::Input& GetInput() { return _input; }
   store::KeyValueStore& GetStore() { return *_store; }
+  render::RenderSystem& GetRenderSystem() { return *_render; }
   const ApplicationOptions& Options() const { return _options; }
 
   // Ends the run after the current frame.
   void RequestQuit() { _quitRequested = true; }
-  // Runs frames until the frame or game-time limit or a quit request, then writes the report.
-  // Returns the process exit code.
+  // Runs frames until the frame or game-time limit or a quit request (or the window closes), then
+  // writes the report and the screenshot. Headless and offscreen frames last the fixed frame
+  // time; window frames follow the wall clock. Returns the process exit code: 3 when a script
+  // expectation failed (its line is on stderr).
   int Run();
 
  private:
   bool LimitReached() const;
+  void PollWindow();
+  void SetScreenSize(int width, int height);
   void WriteReport(double wallSeconds) const;
+  void StartAutomatedInput();
 
   ApplicationOptions _options;
   input::Input _input;
   std::unique_ptr<store::KeyValueStore> _store;
   std::unique_ptr<Scene> _scene;
   std::unique_ptr<tween::TweenRunner> _tweens;
+  std::unique_ptr<render::SdlWindow> _window;
+  std::unique_ptr<render::GlRenderer> _renderer;
+  std::unique_ptr<WindowEventPump> _windowEvents;
+  std::unique_ptr<render::RenderSystem> _render;
+  std::unique_ptr<physics::PhysicsWorld> _physics;
+  std::unique_ptr<ui::UiSystem> _ui;
+  std::unique_ptr<audio::AudioDevice> _audio;
+  std::unique_ptr<PlatformServices> _services;
+  std::unique_ptr<AutomatedInput> _automation;
   FrameStats _frameStats;
   bool _quitRequested = false;
 };

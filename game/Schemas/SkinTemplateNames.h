@@ -2,6 +2,9 @@
 
 #include <set>
 #include <string>
+#include <vector>
+
+#include "engine/core/Template.h"
 
 namespace Brindle::Schemas {
 
@@ -11,9 +14,9 @@ struct SkinTemplateNames {
   std::set<std::string, std::less<>> Scanner;
   std::set<std::string, std::less<>> Cart;
 
-  // The skins authored so far, the defaults first. The scanner and cart template registry replaces
-  // this list once it exists.
-  static SkinTemplateNames Authored();
+  // The names of the given scanner and cart templates.
+  static SkinTemplateNames Of(const std::vector<engine::Template>& scanners,
+                              const std::vector<engine::Template>& carts);
 };
 
 }  // namespace Brindle::Schemas

@@ -1,3 +1,4 @@
+#include "support/GameSkinNames.h"
 #include "GameDataScene.h"
 
 #include "game/Schemas/MasterDataLoader.h"
@@ -7,7 +8,7 @@ namespace gamedata {
 const std::vector<Brindle::Schemas::WeightMasterDataPair>& AuthoredGroups() {
   static const std::vector<Brindle::Schemas::WeightMasterDataPair> groups =
       Brindle::Schemas::MasterDataLoader::Load(std::filesystem::path(BRINDLE_SOURCE_DIR) / "data",
-                                               Brindle::Schemas::SkinTemplateNames::Authored());
+                                               testsupport::GameSkinNames());
   return groups;
 }
 

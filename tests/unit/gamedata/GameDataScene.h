@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/GameSkinNames.h"
 #include "engine/core/Scene.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/Managers/InteriorUpdationLevelManager.h"
@@ -22,7 +23,7 @@ class GameDataScene {
  public:
   GameDataScene(
       const std::filesystem::path& saveDirectory, std::vector<Brindle::Schemas::WeightMasterDataPair> groups,
-      Brindle::Schemas::SkinTemplateNames skinTemplateNames = Brindle::Schemas::SkinTemplateNames::Authored())
+      Brindle::Schemas::SkinTemplateNames skinTemplateNames = testsupport::GameSkinNames())
       : store(engine::store::KeyValueStore::Open(saveDirectory / "player.db")) {
     scene.Provide(*store);
     scene.BuildDeferred([&] {

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/GameSkinNames.h"
 #include "GameDataScene.h"
 #include "game/Schemas/MasterDataError.h"
 #include "game/Schemas/MasterDataLoader.h"
@@ -94,7 +95,7 @@ class MasterDataLoaderTest : public ::testing::Test {
   // The message of the error that loading raises, or "" when it loads.
   std::string LoadError() {
     try {
-      MasterDataLoader::Load(data.Path(), SkinTemplateNames::Authored());
+      MasterDataLoader::Load(data.Path(), testsupport::GameSkinNames());
     } catch (const MasterDataError& error) {
       return error.what();
     }
@@ -106,7 +107,7 @@ class MasterDataLoaderTest : public ::testing::Test {
 
 TEST_F(MasterDataLoaderTest, AValidGroupLoadsWithItsRowsInOrder) {
   WriteFiles(ValidGroup());
-  const auto groups = MasterDataLoader::Load(data.Path(), SkinTemplateNames::Authored());
+  const auto groups = MasterDataLoader::Load(data.Path(), testsupport::GameSkinNames());
   ASSERT_EQ(groups.size(), 1u);
   EXPECT_EQ(groups[0].Weight, 1.0f);
   const auto& group = *groups[0].MasterData;
@@ -344,7 +345,7 @@ TEST(AuthoredMasterDataTest, LoadsAndMeetsTheAuthoringRules) {
   }
   EXPECT_EQ(vipPatterns.size(), 3u) << "the groups pace their VIP stages differently";
   EXPECT_EQ(payPatterns.size(), 3u) << "the groups pay differently";
-  const SkinTemplateNames authored = SkinTemplateNames::Authored();
+  const SkinTemplateNames authored = testsupport::GameSkinNames();
   std::set<std::string> scanners(authored.Scanner.begin(), authored.Scanner.end());
   std::set<std::string> carts(authored.Cart.begin(), authored.Cart.end());
   scanners.erase("ScannerNormal");

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include <epoxy/gl.h>
+
+#include "engine/render/Mesh.h"
+
+namespace engine::render {
+
+// A mesh's vertices and indices on the GPU, with the version it was uploaded from.
+class GlMesh {
+ public:
+  explicit GlMesh(const Mesh& mesh);
+  ~GlMesh();
+  GlMesh(const GlMesh&) = delete;
+  GlMesh& operator=(const GlMesh&) = delete;
+
+  std::uint64_t Version() const { return _version; }
+  // Draws one submesh's triangles.
+  void Draw(const Submesh& submesh) const;
+
+ private:
+  GLuint _vertexArray = 0;
+  GLuint _vertexBuffer = 0;
+  GLuint _indexBuffer = 0;
+  std::uint64_t _version;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,59 @@
+#include "engine/render/GlProgram.h"
+
+#include <vector>
+
+#include "engine/render/RenderError.h"
+
+namespace engine::render {
+
+namespace {
+
+GLuint CompileStage(GLenum stage, const char* source) {
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint compiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (compiled == GL_TRUE) return shader;
+  GLint length = 0;
+  glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+  std::vector<char> log(static_cast<std::size_t>(length) + 1, '\0');
+  glGetShaderInfoLog(shader, length, nullptr, log.data());
+  glDeleteShader(shader);
+  throw RenderError(std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+                    " shader does not compile: " + log.data());
+}
+
+}  // namespace
+
+GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
+  const GLuint vertex = CompileStage(GL_VERTEX_SHADER, vertexSource);
+  GLuint fragment = 0;
+  try {
+    fragment = CompileStage(GL_FRAGMENT_SHADER, fragmentSource);
+  } catch (...) {
+    glDeleteShader(vertex);
+    throw;
+  }
+  _id = glCreateProgram();
+  glAttachShader(_id, vertex);
+  glAttachShader(_id, fragment);
+  glLinkProgram(_id);
+  glDeleteShader(vertex);
+  glDeleteShader(fragment);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(_id, GL_LINK_STATUS, &linked);
+  if (linked == GL_TRUE) return;
+  GLint length = 0;
+  glGetProgramiv(_id, GL_INFO_LOG_LENGTH, &length);
+  std::vector<char> log(static_cast<std::size_t>(length) + 1, '\0');
+  glGetProgramInfoLog(_id, length, nullptr, log.data());
+  glDeleteProgram(_id);
+  throw RenderError(std::string("shader program does not link: ") + log.data());
+}
+
+GlProgram::~GlProgram() {
+  glDeleteProgram(_id);
+}
+
+}  // namespace engine::render

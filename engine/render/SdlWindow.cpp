@@ -1,0 +1,112 @@
+#include "engine/render/SdlWindow.h"
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstdlib>
+#include <string_view>
+
+#include <SDL.h>
+
+#include "engine/render/RenderError.h"
+
+namespace engine::render {
+
+namespace {
+
+constexpr int GlMajorVersion = 3;
+constexpr int GlMinorVersion = 3;
+constexpr const char* NoDisplayMessage =
+    "no display to open a window on (set DISPLAY, or run with --offscreen or --headless)";
+
+// Mesa unmaps its DRI driver when the video subsystem shuts down, while driver globals still
+// point at heap blocks; unmapped, those read as leaks to LeakSanitizer with no symbols to
+// suppress them by. Keeping the loaded drivers mapped for the life of the process (as they would
+// be for the game's one window anyway) leaves the blocks reachable and makes the next context
+// start without reloading the driver.
+void KeepGlDriversLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+        if (name.ends_with("_dri.so")) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(WindowMode mode, int width, int height, const std::string& title) {
+  // Without a display SDL would probe every backend (and the Wayland library prints its own
+  // complaint) before falling back to a driver that shows nothing; say so plainly instead.
+  if (mode == WindowMode::Visible && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    throw RenderError(NoDisplayMessage);
+  }
+  // The offscreen driver must be chosen before video starts; it overrides any SDL_VIDEODRIVER.
+  if (mode == WindowMode::Offscreen)
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  // The choice holds for this start only; a later window picks its own driver.
+  if (mode == WindowMode::Offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!started) {
+    throw RenderError(std::string(mode == WindowMode::Offscreen
+                                      ? "cannot start SDL's offscreen video driver: "
+                                      : "no display to open a window on: ") +
+                      SDL_GetError());
+  }
+  // With no display SDL quietly falls back to a driver that shows nothing; a window asked for
+  // must be seen, so that is an error, not a silent run.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (mode == WindowMode::Visible && (driver == "offscreen" || driver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw RenderError(NoDisplayMessage);
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, GlMajorVersion);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, GlMinorVersion);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL;
+  flags |= mode == WindowMode::Visible ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN;
+  _window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (!_window) {
+    const std::string error = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw RenderError("cannot open a " + std::to_string(width) + "x" + std::to_string(height) +
+                      " window: " + error);
+  }
+  _context = SDL_GL_CreateContext(_window);
+  if (!_context) {
+    const std::string error = SDL_GetError();
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw RenderError("cannot create an OpenGL 3.3 core context: " + error);
+  }
+  KeepGlDriversLoaded();
+  if (mode == WindowMode::Visible) _vsync = SDL_GL_SetSwapInterval(1) == 0;
+}
+
+SdlWindow::~SdlWindow() {
+  SDL_GL_DeleteContext(_context);
+  SDL_DestroyWindow(_window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int SdlWindow::DrawableWidth() const {
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(_window, &width, &height);
+  return width;
+}
+
+int SdlWindow::DrawableHeight() const {
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(_window, &width, &height);
+  return height;
+}
+
+void SdlWindow::Swap() {
+  SDL_GL_SwapWindow(_window);
+}
+
+}  // namespace engine::render

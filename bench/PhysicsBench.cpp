@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -101,13 +100,13 @@ class EngineWorld {
 
 template <class World>
 void RunDrops(benchmark::State& state) {
-  std::optional<World> world;
+  std::unique_ptr<World> world;
   int step = 0;
   for (auto _ : state) {
     if (step++ % StepsPerDrop == 0) {
       state.PauseTiming();
       world.reset();
-      world.emplace();
+      world = std::make_unique<World>();
       state.ResumeTiming();
     }
     world->Step();

@@ -19,8 +19,8 @@ constexpr int GlMinorVersion = 3;
 constexpr const char* NoDisplayMessage =
     "no display to open a window on (set DISPLAY, or run with --offscreen or --headless)";
 
-// Mesa unmaps its DRI driver when the video subsystem shuts down, while driver globals still
-// point at heap blocks; unmapped, those read as leaks to LeakSanitizer with no symbols to
+// Mesa unmaps its DRI driver (and SDL its GL libraries) when the video subsystem shuts down, while driver
+// globals still point at heap blocks; unmapped, those read as leaks to LeakSanitizer with no symbols to
 // suppress them by. Keeping the loaded drivers mapped for the life of the process (as they would
 // be for the game's one window anyway) leaves the blocks reachable and makes the next context
 // start without reloading the driver.
@@ -28,7 +28,15 @@ void KeepGlDriversLoaded() {
   dl_iterate_phdr(
       [](dl_phdr_info* info, std::size_t, void*) {
         const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
-        if (name.ends_with("_dri.so")) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        // The DRI driver and the GL/EGL libraries SDL loads at run time, with what they pull in.
+        constexpr std::string_view Pinned[] = {"_dri.so", "/dri/",  "mesa",   "gallium", "glapi",  "libEGL",
+                                               "libGLX",  "libGL.", "libgbm", "libdrm",  "libLLVM"};
+        for (std::string_view part : Pinned) {
+          if (name.find(part) != std::string_view::npos) {
+            dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            break;
+          }
+        }
         return 0;
       },
       nullptr);

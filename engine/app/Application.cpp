@@ -53,7 +53,8 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
   _render = std::make_unique<render::RenderSystem>(*_scene, _renderer.get());
   _physics = std::make_unique<physics::PhysicsWorld>(*_scene);
   _ui = std::make_unique<ui::UiSystem>(*_scene);
-  _audio = audio::AudioDevice::Open(_options.display == DisplayMode::Headless);
+  // Only a window plays sound; offscreen runs make pictures, and record their sounds like headless ones.
+  _audio = audio::AudioDevice::Open(_options.display != DisplayMode::Window);
   _scene->Provide<audio::AudioDevice>(*_audio);
   _services = std::make_unique<PlatformServices>(*_scene, _options.saveDirectory, _options.now,
                                                  _options.display == DisplayMode::Headless);

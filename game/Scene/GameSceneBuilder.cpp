@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/core/EulerAngles.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -44,7 +45,8 @@ constexpr Vector3 BeltSize{4, 0.12f, 1};
 constexpr Color BeltDark{0.16f, 0.17f, 0.19f, 1};
 constexpr Color BeltLight{0.28f, 0.29f, 0.32f, 1};
 constexpr int BeltStripes = 8;
-constexpr Vector3 CartonSize{0.5f, 0.75f, 0.22f};
+constexpr int GoodsOnBelt = 5;
+constexpr float GoodsDisplayScale = 4.5f;
 
 engine::render::MeshRenderer& AddShape(engine::Scene& scene, const std::string& name,
                                        engine::render::Mesh mesh,
@@ -86,7 +88,7 @@ void BuildLightAndCamera(engine::app::Application& application) {
   settings.shadows = true;
 }
 
-void BuildCheckout(engine::Scene& scene) {
+void BuildCheckout(engine::Scene& scene, Managers::PrefabsManager& prefabs) {
   auto floor = Paint("Floor", {1, 1, 1, 1}, textures::Tiles(128, 4, FloorTile, FloorGrout));
   floor->SetTextureScale({4, 5});
   AddShape(scene, "Floor", meshes::Plane(FloorSize.x, FloorSize.z), floor, {0, 0, 0});
@@ -96,25 +98,19 @@ void BuildCheckout(engine::Scene& scene) {
            Paint("Belt", {1, 1, 1, 1}, textures::Stripes(64, BeltStripes, BeltDark, BeltLight)),
            BeltPosition);
 
+  // The first stage's goods wait on the belt, shown larger than life, barcodes towards the till.
   const float onBelt = BeltPosition.y + BeltSize.y / 2;
-  auto& carton =
-      AddShape(scene, "Cereal Carton", meshes::Box(CartonSize), Paint("Carton", {0.95f, 0.55f, 0.15f, 1}),
-               {-1.4f, onBelt + CartonSize.y / 2, 1.2f}, {0, 15, 0});
-  // The sticker sits just off the carton's front face, turned towards the till.
-  auto& sticker = scene.CreateGameObject("Barcode", &carton.GetTransform());
-  sticker.GetTransform().SetLocalPosition({0, -0.15f, -CartonSize.z / 2 - 0.002f});
-  sticker.GetTransform().SetLocalEulerAngles({-90, 0, 0});
-  sticker.AddComponent<engine::render::MeshRenderer>(
-      std::make_shared<engine::render::Mesh>(meshes::Plane(0.3f, 0.16f)),
-      std::vector{Paint("Barcode", {1, 1, 1, 1}, textures::Barcode("4901234567894"))});
-  AddShape(scene, "Soup Can", meshes::Cylinder(0.16f, 0.4f, 16), Paint("Can", {0.85f, 0.15f, 0.2f, 1}),
-           {-0.55f, onBelt + 0.2f, 1.1f});
-  AddShape(scene, "Water Bottle", meshes::Capsule(0.13f, 0.7f, 16), Paint("Bottle", {0.35f, 0.65f, 0.95f, 1}),
-           {0.15f, onBelt + 0.35f, 1.3f});
-  AddShape(scene, "Apple", meshes::Sphere(0.17f, 14, 8), Paint("Apple", {0.55f, 0.85f, 0.2f, 1}),
-           {0.8f, onBelt + 0.17f, 1.05f});
-  AddShape(scene, "Donut", meshes::Torus(0.16f, 0.07f, 18, 10), Paint("Donut", {0.95f, 0.6f, 0.75f, 1}),
-           {1.4f, onBelt + 0.07f, 1.3f});
+  for (int index = 0; index < GoodsOnBelt; ++index) {
+    const engine::Template& goods = prefabs.GetRandomPrefab(1, index);
+    const float x =
+        BeltPosition.x - BeltSize.x / 2 + BeltSize.x * (static_cast<float>(index) + 0.5f) / GoodsOnBelt;
+    engine::GameObject& item = scene.Instantiate(goods, nullptr, {x, onBelt, BeltPosition.z},
+                                                 engine::EulerToQuaternion({0, 180, 0}));
+    item.GetTransform().SetLocalScale(Vector3(GoodsDisplayScale));
+    // Templates are centred on their body; stand each on the belt.
+    const auto* body = item.FindChild("Body")->GetComponent<engine::render::MeshRenderer>();
+    item.GetTransform().Translate({0, -body->GetMesh()->GetBounds().min.y * GoodsDisplayScale, 0});
+  }
 }
 
 }  // namespace
@@ -124,9 +120,10 @@ void GameSceneBuilder::Build(engine::app::Application& application) {
   Constants::CustomLayers::Register();
   engine::Scene& scene = application.GetScene();
   scene.BuildDeferred([&] {
-    ManagersBuilder::Build(scene, application.Options().dataDirectory, application.Options().appVersion);
+    const GameManagers managers =
+        ManagersBuilder::Build(scene, application.Options().dataDirectory, application.Options().appVersion);
     BuildLightAndCamera(application);
-    BuildCheckout(scene);
+    BuildCheckout(scene, *managers.prefabs);
   });
 }
 

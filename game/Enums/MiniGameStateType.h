@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace Brindle::Enums {
 
@@ -22,5 +24,8 @@ enum class MiniGameStateType : std::int32_t {
   Gathering = 1101,
   Wiping = 1201,
 };
+
+// The kind's member name ("ScanningVIP"), or nothing for a number that is no kind.
+std::optional<std::string_view> MiniGameStateName(MiniGameStateType kind);
 
 }  // namespace Brindle::Enums

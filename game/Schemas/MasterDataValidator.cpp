@@ -19,39 +19,6 @@ using Enums::MiniGameStateType;
 
 constexpr int MaxCheckoutItemCount = 1000;
 
-// The kind's name, or nothing for a number that is no mini-game.
-std::optional<std::string_view> MiniGameName(MiniGameStateType kind) {
-  switch (kind) {
-    case MiniGameStateType::Scanning:
-      return "Scanning";
-    case MiniGameStateType::ScanningVIP:
-      return "ScanningVIP";
-    case MiniGameStateType::Curling:
-      return "Curling";
-    case MiniGameStateType::Sorting:
-      return "Sorting";
-    case MiniGameStateType::Shelving:
-      return "Shelving";
-    case MiniGameStateType::Stacking:
-      return "Stacking";
-    case MiniGameStateType::Collecting:
-      return "Collecting";
-    case MiniGameStateType::Distributing:
-      return "Distributing";
-    case MiniGameStateType::Catching:
-      return "Catching";
-    case MiniGameStateType::Matching:
-      return "Matching";
-    case MiniGameStateType::Aligning:
-      return "Aligning";
-    case MiniGameStateType::Gathering:
-      return "Gathering";
-    case MiniGameStateType::Wiping:
-      return "Wiping";
-  }
-  return std::nullopt;
-}
-
 // The item count of a checkout parameter text, read as the checkout reads it: a decimal integer with
 // an optional sign and surrounding white space.
 std::optional<std::int64_t> ParseItemCount(std::string_view text) {
@@ -105,7 +72,7 @@ void MasterDataValidator::ValidateStageRow(const StageMasterDataSchema& row, std
   if (row.Day() < previousDay) Fail("stage", position, "day", "days must ascend");
   if (row.Day() > previousDay + 1) Fail("stage", position, "day", "days must be consecutive");
 
-  const std::optional<std::string_view> kind = MiniGameName(row.MiniGame());
+  const std::optional<std::string_view> kind = Enums::MiniGameStateName(row.MiniGame());
   const std::string number = std::to_string(static_cast<std::int32_t>(row.MiniGame()));
   if (!kind) Fail("stage", position, "miniGame", "unknown mini-game number " + number);
   if (!IsPlayable(row.MiniGame())) {

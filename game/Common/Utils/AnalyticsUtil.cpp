@@ -46,35 +46,8 @@ std::int32_t EarnedCoins(std::int32_t score, bool isVIP) {
 
 // The kind as the events carry it: its member name, or its number for an unknown kind.
 std::string MiniGameName(MiniGameStateType miniGame) {
-  switch (miniGame) {
-    case MiniGameStateType::Scanning:
-      return "Scanning";
-    case MiniGameStateType::ScanningVIP:
-      return "ScanningVIP";
-    case MiniGameStateType::Curling:
-      return "Curling";
-    case MiniGameStateType::Sorting:
-      return "Sorting";
-    case MiniGameStateType::Shelving:
-      return "Shelving";
-    case MiniGameStateType::Stacking:
-      return "Stacking";
-    case MiniGameStateType::Collecting:
-      return "Collecting";
-    case MiniGameStateType::Distributing:
-      return "Distributing";
-    case MiniGameStateType::Catching:
-      return "Catching";
-    case MiniGameStateType::Matching:
-      return "Matching";
-    case MiniGameStateType::Aligning:
-      return "Aligning";
-    case MiniGameStateType::Gathering:
-      return "Gathering";
-    case MiniGameStateType::Wiping:
-      return "Wiping";
-  }
-  return std::to_string(static_cast<std::int32_t>(miniGame));
+  const std::optional<std::string_view> name = Enums::MiniGameStateName(miniGame);
+  return name ? std::string(*name) : std::to_string(static_cast<std::int32_t>(miniGame));
 }
 
 // Seconds to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).

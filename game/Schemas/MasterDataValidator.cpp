@@ -15,7 +15,6 @@ namespace Brindle::Schemas {
 
 namespace {
 
-using Enums::MiniGameStateType;
 
 constexpr int MaxCheckoutItemCount = 1000;
 

@@ -113,14 +113,53 @@ TEST(CommandLineTest, SaveDirectoryFollowsXdgDataHome) {
   EXPECT_TRUE(std::filesystem::exists(dir.Path() / "brindle-mart" / "player.db"));
 }
 
+TEST(CommandLineTest, ScriptsPassFailOrAreRefused) {
+  testsupport::TempDir dir;
+  const auto script = [&](const std::string& name, const std::string& text) {
+    const auto file = dir.Path() / name;
+    std::ofstream(file) << text;
+    return file.string();
+  };
+  const auto run = [&](const std::string& file) {
+    return RunProcess(BRINDLE_EXECUTABLE, {"--headless", "--frames", "300", "--save-dir",
+                                           (dir.Path() / "save").string(), "--script", file});
+  };
+  const auto passing = run(script("pass.txt",
+                                  "# the start sequence has stored the interval\nwait 2\ntap 270 480\n"
+                                  "expect InterstitialAdInterval 10\nquit\n"));
+  EXPECT_EQ(passing.exitCode, 0) << passing.err;
+  const auto failing = run(script("fail.txt", "wait 1\nexpect CoinCount 999\n"));
+  EXPECT_EQ(failing.exitCode, 3);
+  EXPECT_THAT(failing.err, testing::HasSubstr("fail.txt: line 2: expected CoinCount = 999"));
+  EXPECT_EQ(LineCount(failing.err), 1) << failing.err;
+  const auto broken = run(script("broken.txt", "wait 1\nfly 3 4\n"));
+  EXPECT_EQ(broken.exitCode, 2);
+  EXPECT_THAT(broken.err, testing::HasSubstr("broken.txt: line 2: unknown command \"fly\""));
+}
+
+TEST(CommandLineTest, MonkeyRunsAreRepeatable) {
+  testsupport::TempDir dir;
+  const auto run = [&](const char* name) {
+    const auto report = dir.Path() / name;
+    const auto result = RunProcess(
+        BRINDLE_EXECUTABLE, {"--headless", "--frames", "400", "--seed", "9", "--monkey", "60", "--save-dir",
+                             (dir.Path() / name).string() + "-save", "--report", report.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    std::ifstream in(report);
+    return nlohmann::json::parse(in)["final"];
+  };
+  EXPECT_EQ(run("a.json"), run("b.json"));
+}
+
 TEST(CommandLineTest, VersionAndHelp) {
   const auto version = RunProcess(BRINDLE_EXECUTABLE, {"--version"});
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_THAT(version.out, testing::StartsWith("brindle-mart "));
   const auto help = RunProcess(BRINDLE_EXECUTABLE, {"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  for (const char* option : {"--headless", "--save-dir", "--data-dir", "--seed", "--fixed-dt", "--frames",
-                             "--game-seconds", "--report", "--app-version"}) {
+  for (const char* option :
+       {"--headless", "--save-dir", "--data-dir", "--seed", "--fixed-dt", "--frames", "--game-seconds",
+        "--report", "--app-version", "--offscreen", "--screenshot", "--script", "--monkey", "--now"}) {
     EXPECT_THAT(help.out, testing::HasSubstr(option));
   }
 }

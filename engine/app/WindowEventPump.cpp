@@ -19,6 +19,27 @@ Vector2 WindowEventPump::ToScreen(int windowX, int windowY) const {
   return {x, static_cast<float>(_window.DrawableHeight()) - 1 - yDown};
 }
 
+Vector2 WindowEventPump::FingerToScreen(float normalizedX, float normalizedY) const {
+  // Finger positions are fractions of the window, y down.
+  return {normalizedX * static_cast<float>(_window.DrawableWidth() - 1),
+          (1 - normalizedY) * static_cast<float>(_window.DrawableHeight() - 1)};
+}
+
+int WindowEventPump::FingerId(std::int64_t sdlFingerId) {
+  // SDL's finger ids are arbitrary 64-bit values; the game sees small, stable ones.
+  for (std::size_t i = 0; i < _fingers.size(); ++i) {
+    if (_fingers[i] == sdlFingerId) return static_cast<int>(i);
+  }
+  for (std::size_t i = 0; i < _fingers.size(); ++i) {
+    if (!_fingers[i]) {
+      _fingers[i] = sdlFingerId;
+      return static_cast<int>(i);
+    }
+  }
+  _fingers.push_back(sdlFingerId);
+  return static_cast<int>(_fingers.size() - 1);
+}
+
 WindowEventPump::Result WindowEventPump::Pump() {
   Result result;
   SDL_Event event;
@@ -48,6 +69,20 @@ WindowEventPump::Result WindowEventPump::Pump() {
       case SDL_MOUSEMOTION:
         _input.InjectMove(ToScreen(event.motion.x, event.motion.y));
         break;
+      case SDL_FINGERDOWN:
+        _input.InjectTouchDown(FingerId(event.tfinger.fingerId),
+                               FingerToScreen(event.tfinger.x, event.tfinger.y));
+        break;
+      case SDL_FINGERMOTION:
+        _input.InjectTouchMove(FingerId(event.tfinger.fingerId),
+                               FingerToScreen(event.tfinger.x, event.tfinger.y));
+        break;
+      case SDL_FINGERUP: {
+        const int id = FingerId(event.tfinger.fingerId);
+        _input.InjectTouchUp(id);
+        _fingers[static_cast<std::size_t>(id)].reset();
+        break;
+      }
       case SDL_MOUSEWHEEL: {
         const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
         _input.InjectWheel(static_cast<float>(event.wheel.y) * flip);

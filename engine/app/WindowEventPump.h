@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "engine/input/Input.h"
 #include "engine/render/SdlWindow.h"
 
@@ -24,9 +28,13 @@ class WindowEventPump {
 
  private:
   Vector2 ToScreen(int windowX, int windowY) const;
+  Vector2 FingerToScreen(float normalizedX, float normalizedY) const;
+  // A small id for the finger, the lowest free one when it is new.
+  int FingerId(std::int64_t sdlFingerId);
 
   render::SdlWindow& _window;
   input::Input& _input;
+  std::vector<std::optional<std::int64_t>> _fingers;  // SDL's id by the game's id; empty when lifted
 };
 
 }  // namespace engine::app

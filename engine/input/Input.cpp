@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine::input {
@@ -8,7 +9,13 @@ void Input::BeginFrame() {
   _pressedThisFrame = false;
   _releasedThisFrame = false;
   _wheel = 0;
-  if (!_held) _touches.clear();
+  if (_touchesAreFingers) {
+    for (int id : _liftedTouches) std::erase_if(_touches, [id](const Touch& t) { return t.id == id; });
+    _liftedTouches.clear();
+    _touchesAreFingers = !_touches.empty();
+  } else if (!_held) {
+    _touches.clear();
+  }
 }
 
 void Input::InjectPress(Vector2 position) {
@@ -16,12 +23,12 @@ void Input::InjectPress(Vector2 position) {
   if (_held) return;
   _held = true;
   _pressedThisFrame = true;
-  _touches.assign(1, Touch{0, position});
+  if (!_touchesAreFingers) _touches.assign(1, Touch{0, position});
 }
 
 void Input::InjectMove(Vector2 position) {
   _pointerPosition = position;
-  if (_held && !_touches.empty()) _touches.front().position = position;
+  if (_held && !_touchesAreFingers && !_touches.empty()) _touches.front().position = position;
 }
 
 void Input::InjectRelease() {
@@ -32,6 +39,35 @@ void Input::InjectRelease() {
 
 void Input::InjectWheel(float amount) {
   _wheel += amount;
+}
+
+void Input::InjectTouchDown(int id, Vector2 position) {
+  if (!_touchesAreFingers) _touches.clear();  // fingers replace the pointer's stand-in touch
+  _touchesAreFingers = true;
+  std::erase(_liftedTouches, id);
+  for (Touch& touch : _touches) {
+    if (touch.id == id) {
+      touch.position = position;
+      return;
+    }
+  }
+  _touches.push_back(Touch{id, position});
+}
+
+void Input::InjectTouchMove(int id, Vector2 position) {
+  if (!_touchesAreFingers) return;
+  for (Touch& touch : _touches) {
+    if (touch.id == id) touch.position = position;
+  }
+}
+
+void Input::InjectTouchUp(int id) {
+  if (!_touchesAreFingers) return;
+  const bool known =
+      std::any_of(_touches.begin(), _touches.end(), [id](const Touch& t) { return t.id == id; });
+  if (known && std::find(_liftedTouches.begin(), _liftedTouches.end(), id) == _liftedTouches.end()) {
+    _liftedTouches.push_back(id);
+  }
 }
 
 void Input::SetScreenSize(int width, int height) {

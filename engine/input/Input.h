@@ -42,11 +42,18 @@ class Input {
   // The primary pointer is released where it is.
   void InjectRelease();
   void InjectWheel(float amount);
+  // A finger touches down, moves or lifts. While fingers are down, touches are the fingers; with none,
+  // the primary pointer counts as touch 0. A lifted finger is still listed in the frame it lifted.
+  void InjectTouchDown(int id, Vector2 position);
+  void InjectTouchMove(int id, Vector2 position);
+  void InjectTouchUp(int id);
   void SetScreenSize(int width, int height);
 
  private:
   Vector2 _pointerPosition{0, 0};
   std::vector<Touch> _touches;
+  std::vector<int> _liftedTouches;  // leave the list when the next frame begins
+  bool _touchesAreFingers = false;
   float _wheel = 0;
   int _screenWidth = 540;
   int _screenHeight = 960;

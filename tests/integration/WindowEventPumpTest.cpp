@@ -105,4 +105,29 @@ TEST_F(WindowEventPumpTest, WheelResizeAndQuitReachTheirPlaces) {
   EXPECT_EQ(_input.MouseWheel(), 0);
 }
 
+TEST_F(WindowEventPumpTest, FingersBecomeTouchesWithSmallIdsAndYUp) {
+  const auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.fingerId = id;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    SDL_PushEvent(&event);
+  };
+  finger(SDL_FINGERDOWN, 9001, 0, 0);
+  finger(SDL_FINGERDOWN, 77, 1, 1);
+  NextFrame();
+  ASSERT_EQ(_input.TouchCount(), 2u);
+  EXPECT_EQ(_input.GetTouch(0).id, 0);
+  EXPECT_EQ(_input.GetTouch(0).position, Vector2(0, Height - 1)) << "the top left of the window";
+  EXPECT_EQ(_input.GetTouch(1).id, 1);
+  EXPECT_EQ(_input.GetTouch(1).position, Vector2(Width - 1, 0));
+  finger(SDL_FINGERUP, 9001, 0, 0);
+  NextFrame();
+  finger(SDL_FINGERDOWN, 555, 0.5f, 0.5f);
+  NextFrame();
+  ASSERT_EQ(_input.TouchCount(), 2u);
+  EXPECT_EQ(_input.GetTouch(1).id, 0) << "a new finger takes the lowest free id";
+}
+
 }  // namespace

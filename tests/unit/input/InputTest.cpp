@@ -47,3 +47,31 @@ TEST(InputTest, RepeatedPressOrReleaseIsNotANewEvent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InputTest, FingersAreTheTouchesWhileAnyIsDown) {
+  engine::input::Input input;
+  input.BeginFrame();
+  input.InjectPress({5, 5});  // the pointer SDL makes of the first finger
+  input.InjectTouchDown(0, {5, 5});
+  input.InjectTouchDown(1, {100, 200});
+  ASSERT_EQ(input.TouchCount(), 2u) << "the fingers replace the pointer's stand-in touch";
+  input.BeginFrame();
+  input.InjectTouchMove(1, {110, 210});
+  input.InjectTouchUp(0);
+  ASSERT_EQ(input.TouchCount(), 2u) << "a lifted finger is listed in the frame it lifted";
+  EXPECT_EQ(input.GetTouch(1).position, engine::Vector2(110, 210));
+  input.BeginFrame();
+  ASSERT_EQ(input.TouchCount(), 1u);
+  EXPECT_EQ(input.GetTouch(0).id, 1);
+  input.InjectTouchUp(1);
+  input.InjectRelease();
+  input.BeginFrame();
+  EXPECT_EQ(input.TouchCount(), 0u);
+  input.InjectPress({7, 7});
+  ASSERT_EQ(input.TouchCount(), 1u) << "with no fingers down the pointer is touch 0 again";
+  EXPECT_EQ(input.GetTouch(0).position, engine::Vector2(7, 7));
+}
+
+}  // namespace

@@ -4,6 +4,10 @@
 
 #include "engine/render/RenderSettings.h"
 
+namespace engine::ui {
+class UiSystem;
+}
+
 namespace engine::render {
 
 class Camera;
@@ -20,6 +24,7 @@ struct FrameView {
   const Light* light = nullptr;        // the first active light, or none
   std::vector<const MeshRenderer*> renderers;
   std::vector<const ParticleSystem*> particleSystems;
+  ui::UiSystem* ui = nullptr;  // the scene's UI, drawn over everything, or none
 };
 
 }  // namespace engine::render

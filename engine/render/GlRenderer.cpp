@@ -73,6 +73,7 @@ void GlRenderer::Draw(const FrameView& frame) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   for (std::size_t i = 0; i < frame.cameras.size(); ++i) DrawCamera(*frame.cameras[i], frame, i == 0);
+  if (frame.ui) _ui.Draw(*frame.ui, frame.width, frame.height);
 
   _target.BlitToScreen(_window.DrawableWidth(), _window.DrawableHeight());
   _window.Swap();

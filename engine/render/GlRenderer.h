@@ -9,6 +9,7 @@
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlShadowMap.h"
 #include "engine/render/GlTexture.h"
+#include "engine/render/GlUiRenderer.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SdlWindow.h"
 
@@ -19,9 +20,9 @@ class Material;
 class MeshRenderer;
 
 // Draws frames with OpenGL 3.3 into the window's context: each camera in depth order, opaque
-// surfaces, then transparent ones back to front, then particles; the light's shadow map first
-// when shadows are on. Frames are drawn into an offscreen target and copied to the window, so
-// the last frame stays readable after it is shown.
+// surfaces, then transparent ones back to front, then particles, and the scene's UI over all of
+// them; the light's shadow map first when shadows are on. Frames are drawn into an offscreen
+// target and copied to the window, so the last frame stays readable after it is shown.
 class GlRenderer : public RenderBackend {
  public:
   // Compiles the programs in the window's current context; throws RenderError on failure.
@@ -60,6 +61,7 @@ class GlRenderer : public RenderBackend {
   GlShadowMap _shadowMap;
   GlFrameTarget _target;
   GlParticleBatch _particles;
+  GlUiRenderer _ui;
   GlCache<Mesh, GlMesh> _meshes;
   GlCache<Texture, GlTexture> _textures;
   std::vector<Surface> _surfaces;

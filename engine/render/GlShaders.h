@@ -109,4 +109,174 @@ void main() {
 }
 )";
 
+// Screen-space UI quads: procedural sprites (the sprite distance functions and image fills of
+// engine/ui, ported), or glyph alpha from the atlas; both times the vertex colour.
+inline constexpr const char* UiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aShape;
+layout(location = 4) in vec4 aFill;
+uniform vec2 uScreenSize;
+out vec2 vUv;
+out vec4 vColor;
+flat out vec4 vShape;
+flat out vec4 vFill;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vShape = aShape;
+  vFill = aFill;
+  gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// vShape: glyph flag, sprite kind, aspect (width / height), edge width; vFill: method, amount,
+// origin, clockwise. The enums' values are the C++ ones.
+inline constexpr const char* UiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+flat in vec4 vShape;
+flat in vec4 vFill;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+
+float Sign(float value) { return value < 0.0 ? -1.0 : (value > 0.0 ? 1.0 : 0.0); }
+float Cross(vec2 a, vec2 b) { return a.x * b.y - a.y * b.x; }
+
+float BoxDistance(vec2 p, vec2 halfSize) {
+  vec2 d = abs(p) - halfSize;
+  return length(max(d, vec2(0.0))) + min(max(d.x, d.y), 0.0);
+}
+
+float SegmentDistance(vec2 p, vec2 a, vec2 b) {
+  vec2 pa = p - a;
+  vec2 ba = b - a;
+  float h = clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0);
+  return length(pa - ba * h);
+}
+
+float TriangleDistance(vec2 p, vec2 p0, vec2 p1, vec2 p2) {
+  vec2 e0 = p1 - p0, e1 = p2 - p1, e2 = p0 - p2;
+  vec2 v0 = p - p0, v1 = p - p1, v2 = p - p2;
+  vec2 pq0 = v0 - e0 * clamp(dot(v0, e0) / dot(e0, e0), 0.0, 1.0);
+  vec2 pq1 = v1 - e1 * clamp(dot(v1, e1) / dot(e1, e1), 0.0, 1.0);
+  vec2 pq2 = v2 - e2 * clamp(dot(v2, e2) / dot(e2, e2), 0.0, 1.0);
+  float s = Sign(Cross(e0, e2));
+  float d = min(min(dot(pq0, pq0), dot(pq1, pq1)), dot(pq2, pq2));
+  float inside = min(min(s * Cross(v0, e0), s * Cross(v1, e1)), s * Cross(v2, e2));
+  return -sqrt(d) * Sign(inside);
+}
+
+float StarDistance(vec2 p) {
+  const vec2 k1 = vec2(0.809016994, -0.587785252);
+  const vec2 k2 = vec2(-0.809016994, -0.587785252);
+  p.x = abs(p.x);
+  p -= 2.0 * max(dot(k1, p), 0.0) * k1;
+  p -= 2.0 * max(dot(k2, p), 0.0) * k2;
+  p.x = abs(p.x);
+  p.y -= 1.0;
+  vec2 ba = 0.45 * vec2(-k1.y, k1.x) - vec2(0.0, 1.0);
+  float h = clamp(dot(p, ba) / dot(ba, ba), 0.0, 1.0);
+  return length(p - ba * h) * Sign(p.y * ba.x - p.x * ba.y);
+}
+
+float HeartDistance(vec2 p) {
+  const float scale = 0.62;
+  vec2 q = p * scale + vec2(0.0, 0.5);
+  q.x = abs(q.x);
+  float d;
+  if (q.y + q.x > 1.0) {
+    d = length(q - vec2(0.25, 0.75)) - sqrt(2.0) / 4.0;
+  } else {
+    vec2 toTop = q - vec2(0.0, 1.0);
+    vec2 toDiagonal = q - 0.5 * max(q.x + q.y, 0.0) * vec2(1.0);
+    d = sqrt(min(dot(toTop, toTop), dot(toDiagonal, toDiagonal))) * Sign(q.x - q.y);
+  }
+  return d / scale;
+}
+
+float ArrowDistance(vec2 p) {
+  float shaft = BoxDistance(p - vec2(-0.4, 0.0), vec2(0.5, 0.25));
+  float head = TriangleDistance(p, vec2(0.1, 0.75), vec2(0.9, 0.0), vec2(0.1, -0.75));
+  return min(shaft, head);
+}
+
+float CheckDistance(vec2 p) {
+  vec2 corner = vec2(-0.25, -0.55);
+  float shortStroke = SegmentDistance(p, vec2(-0.75, 0.0), corner);
+  float longStroke = SegmentDistance(p, corner, vec2(0.75, 0.6));
+  return min(shortStroke, longStroke) - 0.16;
+}
+
+float CoinDistance(vec2 p) {
+  float radius = length(p);
+  return max(radius - 1.0, -(abs(radius - 0.75) - 0.06));
+}
+
+float PersonDistance(vec2 p) {
+  float head = length(p - vec2(0.0, 0.45)) - 0.4;
+  float shoulders = max(length(p - vec2(0.0, -1.0)) - 0.9, -(p.y + 1.0));
+  return min(head, shoulders);
+}
+
+float SpriteDistance(int kind, vec2 uv, float aspect) {
+  vec2 p = (uv - vec2(0.5)) * 2.0;
+  if (kind == 0) return BoxDistance(vec2(p.x * aspect, p.y), vec2(aspect, 1.0));
+  if (kind == 1) {
+    float radius = 0.5 * min(aspect, 1.0);
+    return BoxDistance(vec2(p.x * aspect, p.y), vec2(aspect, 1.0) - vec2(radius)) - radius;
+  }
+  if (kind == 2) return length(p) - 1.0;
+  if (kind == 3) return abs(length(p) - 0.8) - 0.2;
+  if (kind == 4) return StarDistance(p);
+  if (kind == 5) return HeartDistance(p);
+  if (kind == 6) return ArrowDistance(p);
+  if (kind == 7) return CheckDistance(p);
+  if (kind == 8) return CoinDistance(p);
+  if (kind == 9) return PersonDistance(p);
+  return 1.0;
+}
+
+float SpriteCoverage(int kind, vec2 uv, float aspect, float edgeWidth) {
+  float distance = SpriteDistance(kind, uv, aspect);
+  if (edgeWidth <= 0.0) return distance <= 0.0 ? 1.0 : 0.0;
+  return clamp(0.5 - distance / edgeWidth, 0.0, 1.0);
+}
+
+vec2 RadialStart(int origin) {
+  if (origin == 0) return vec2(-1.0, 0.0);
+  if (origin == 1) return vec2(1.0, 0.0);
+  if (origin == 2) return vec2(0.0, -1.0);
+  return vec2(0.0, 1.0);
+}
+
+float FillCoverage(vec4 fill, vec2 uv) {
+  int method = int(fill.x + 0.5);
+  float amount = fill.y;
+  int origin = int(fill.z + 0.5);
+  if (method == 0 || amount >= 1.0) return 1.0;
+  if (amount <= 0.0) return 0.0;
+  if (method == 1) return ((origin == 1 ? 1.0 - uv.x : uv.x) < amount) ? 1.0 : 0.0;
+  vec2 start = RadialStart(origin);
+  vec2 toPoint = uv - vec2(0.5);
+  float cross = toPoint.x * start.y - toPoint.y * start.x;
+  float angle = atan(fill.w > 0.5 ? cross : -cross, dot(start, toPoint));
+  float turn = angle / 6.283185307;
+  if (turn < 0.0) turn += 1.0;
+  return turn < amount ? 1.0 : 0.0;
+}
+
+void main() {
+  float alpha;
+  if (vShape.x > 0.5) {
+    alpha = texture(uAtlas, vUv).r;
+  } else {
+    alpha = SpriteCoverage(int(vShape.y + 0.5), vUv, vShape.z, vShape.w) * FillCoverage(vFill, vUv);
+  }
+  if (alpha <= 0.0) discard;
+  fragColor = vec4(vColor.rgb, vColor.a * alpha);
+}
+)";
+
 }  // namespace engine::render::shaders

@@ -7,6 +7,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine::render {
 
@@ -60,6 +61,7 @@ FrameView RenderSystem::Gather() const {
   CollectActive(_scene, frame.renderers);
   std::erase_if(frame.renderers, [](const MeshRenderer* renderer) { return !renderer->GetMesh(); });
   CollectActive(_scene, frame.particleSystems);
+  frame.ui = _scene.TryLocate<ui::UiSystem>();
   return frame;
 }
 

@@ -19,7 +19,6 @@ namespace {
 constexpr int ShadowMapSize = 2048;
 constexpr GLenum SurfaceTextureUnit = GL_TEXTURE0;
 constexpr GLenum ShadowTextureUnit = GL_TEXTURE1;
-constexpr float OpaqueAlpha = 0.999f;
 
 void SetVector(GLint location, const Color& color) {
   glUniform3f(location, color.r, color.g, color.b);
@@ -170,7 +169,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const FrameView& frame, bool c
     const std::size_t submeshes = surface.renderer->GetMesh()->Submeshes().size();
     for (std::size_t i = 0; i < submeshes; ++i) {
       const Material* material = surface.renderer->MaterialForSubmesh(i);
-      if (material && material->GetColor().a < OpaqueAlpha) {
+      if (material && material->IsTransparent()) {
         transparent.push_back({&surface, i, material, glm::length(Vector3(surface.model[3]) - eye)});
         continue;
       }

@@ -13,6 +13,8 @@ namespace engine::render {
 // shared_ptr; copying a material makes an independent one.
 class Material {
  public:
+  static constexpr float OpaqueAlpha = 0.999f;
+
   explicit Material(std::string name = "Material", const Color& color = {1, 1, 1, 1})
       : _name(std::move(name)), _color(color) {}
 
@@ -27,6 +29,10 @@ class Material {
   void SetTextureOffset(const Vector2& offset) { _textureOffset = offset; }
   Vector2 GetTextureScale() const { return _textureScale; }
   void SetTextureScale(const Vector2& scale) { _textureScale = scale; }
+  // True when drawn blended: a colour alpha below one, or marked so for a texture's alpha.
+  bool IsTransparent() const { return _blendsTextureAlpha || _color.a < OpaqueAlpha; }
+  // Blends by the texture's alpha even at full colour alpha (cut-out shapes such as glyphs).
+  void SetBlendsTextureAlpha(bool blends) { _blendsTextureAlpha = blends; }
 
  private:
   std::string _name;
@@ -34,6 +40,7 @@ class Material {
   std::shared_ptr<Texture> _texture;
   Vector2 _textureOffset{0, 0};
   Vector2 _textureScale{1, 1};
+  bool _blendsTextureAlpha = false;
 };
 
 }  // namespace engine::render

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "OffscreenGlContext.h"
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -37,22 +39,12 @@ constexpr Color Grey{0.8f, 0.8f, 0.8f, 1};
 // One offscreen GL context for the whole suite; every test gets a fresh scene drawn through it.
 class GlRendererTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    try {
-      window = std::make_unique<SdlWindow>(WindowMode::Offscreen, Width, Height, "GlRendererTest");
-      renderer = std::make_unique<GlRenderer>(*window);
-    } catch (const RenderError& e) {
-      unavailable = e.what();
-    }
-  }
-  static void TearDownTestSuite() {
-    renderer.reset();
-    window.reset();
-  }
+  static void SetUpTestSuite() { gl = std::make_unique<OffscreenGlContext>(Width, Height, "GlRendererTest"); }
+  static void TearDownTestSuite() { gl.reset(); }
 
   void SetUp() override {
-    if (!renderer) GTEST_SKIP() << "SDL's offscreen driver gave no OpenGL 3.3 context here: " << unavailable;
-    system = std::make_unique<RenderSystem>(scene, renderer.get());
+    SKIP_WITHOUT_GL(gl);
+    system = std::make_unique<RenderSystem>(scene, gl->Renderer());
     system->SetScreenSize(Width, Height);
     system->Settings().ambientColor = {1, 1, 1, 1};
     camera = &scene.CreateGameObject("camera").AddComponent<Camera>();
@@ -76,15 +68,13 @@ class GlRendererTest : public testing::Test {
   }
   Texture DrawFrame() {
     scene.Frame(1.0f / 60);
-    return renderer->ReadLastFrame();
+    return gl->Renderer()->ReadLastFrame();
   }
   static Color At(const Texture& frame, const Vector3& screen) {
     return frame.GetPixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
   }
 
-  static inline std::unique_ptr<SdlWindow> window;
-  static inline std::unique_ptr<GlRenderer> renderer;
-  static inline std::string unavailable;
+  static inline std::unique_ptr<OffscreenGlContext> gl;
   engine::Scene scene;
   std::unique_ptr<RenderSystem> system;
   Camera* camera = nullptr;

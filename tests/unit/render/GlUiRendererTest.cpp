@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "OffscreenGlContext.h"
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -46,21 +48,13 @@ bool Near(const Color& a, const Color& b, float tolerance = 0.05f) {
 class GlUiRendererTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    try {
-      window = std::make_unique<SdlWindow>(WindowMode::Offscreen, Width, Height, "GlUiRendererTest");
-      renderer = std::make_unique<GlRenderer>(*window);
-    } catch (const RenderError& e) {
-      unavailable = e.what();
-    }
+    gl = std::make_unique<OffscreenGlContext>(Width, Height, "GlUiRendererTest");
   }
-  static void TearDownTestSuite() {
-    renderer.reset();
-    window.reset();
-  }
+  static void TearDownTestSuite() { gl.reset(); }
 
   void SetUp() override {
-    if (!renderer) GTEST_SKIP() << "SDL's offscreen driver gave no OpenGL 3.3 context here: " << unavailable;
-    render = std::make_unique<RenderSystem>(scene, renderer.get());
+    SKIP_WITHOUT_GL(gl);
+    render = std::make_unique<RenderSystem>(scene, gl->Renderer());
     render->SetScreenSize(Width, Height);
     scene.CreateGameObject("camera").AddComponent<Camera>().SetClearColor(Blue);
     auto& canvas = CreateUiObject(scene, "Canvas").AddComponent<Canvas>();
@@ -94,7 +88,7 @@ class GlUiRendererTest : public testing::Test {
   }
   Texture DrawFrame() {
     scene.Frame(1.0f / 60);
-    return renderer->ReadLastFrame();
+    return gl->Renderer()->ReadLastFrame();
   }
   // Pixels of the frame inside a screen rectangle that are near the colour.
   static int CountNear(const Texture& frame, Vector2 min, Vector2 max, const Color& color) {
@@ -107,9 +101,7 @@ class GlUiRendererTest : public testing::Test {
     return count;
   }
 
-  static inline std::unique_ptr<SdlWindow> window;
-  static inline std::unique_ptr<GlRenderer> renderer;
-  static inline std::string unavailable;
+  static inline std::unique_ptr<OffscreenGlContext> gl;
   engine::Scene scene;
   UiSystem ui{scene};
   std::unique_ptr<RenderSystem> render;

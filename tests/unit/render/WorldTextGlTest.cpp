@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "OffscreenGlContext.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -30,22 +32,12 @@ bool IsBright(const Texture& frame, int x, int y) {
 // looking along +Z at text in front of it, on a dark background.
 class WorldTextGlTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    try {
-      window = std::make_unique<SdlWindow>(WindowMode::Offscreen, Size, Size, "WorldTextGlTest");
-      renderer = std::make_unique<GlRenderer>(*window);
-    } catch (const RenderError& e) {
-      unavailable = e.what();
-    }
-  }
-  static void TearDownTestSuite() {
-    renderer.reset();
-    window.reset();
-  }
+  static void SetUpTestSuite() { gl = std::make_unique<OffscreenGlContext>(Size, Size, "WorldTextGlTest"); }
+  static void TearDownTestSuite() { gl.reset(); }
 
   void SetUp() override {
-    if (!renderer) GTEST_SKIP() << "SDL's offscreen driver gave no OpenGL 3.3 context here: " << unavailable;
-    system = std::make_unique<RenderSystem>(scene, renderer.get());
+    SKIP_WITHOUT_GL(gl);
+    system = std::make_unique<RenderSystem>(scene, gl->Renderer());
     system->SetScreenSize(Size, Size);
     system->Settings().ambientColor = {1, 1, 1, 1};
     scene.CreateGameObject("camera").AddComponent<Camera>().SetClearColor({0.05f, 0.05f, 0.1f, 1});
@@ -59,12 +51,10 @@ class WorldTextGlTest : public testing::Test {
     text.SetText(string);
     text.SetFontSize(size);
     scene.Frame(1.0f / 60);
-    return renderer->ReadLastFrame();
+    return gl->Renderer()->ReadLastFrame();
   }
 
-  static inline std::unique_ptr<SdlWindow> window;
-  static inline std::unique_ptr<GlRenderer> renderer;
-  static inline std::string unavailable;
+  static inline std::unique_ptr<OffscreenGlContext> gl;
   engine::Scene scene;
   std::unique_ptr<RenderSystem> system;
 };

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Paths.h"
+#include "engine/services/AdSettings.h"
 #include "engine/services/LocalTime.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/Scene/GameSceneBuilder.h"
@@ -66,9 +67,18 @@ int main(int argc, char** argv) {
   std::string now, scriptPath;
   int monkeyEvents = 0;
   cli.add_option("--now", now, "the local wall clock at start, ISO-8601 (notification scheduling)");
+  std::string ads;
+  cli.add_option("--ads", ads, "house ads: fill=0..1,fail=0..1,load=SECONDS | instant | none");
   cli.add_option("--script", scriptPath, "scripted input, one command a line")->check(CLI::ExistingFile);
   cli.add_option("--monkey", monkeyEvents, "N seeded random pointer events anywhere on screen")
       ->check(CLI::NonNegativeNumber);
+  int stages = 0;
+  auto* autoplayFlag = cli.add_flag("--autoplay", options.autoplay,
+                                    "a bot plays through the input layer, pressing the real buttons");
+  cli.add_option("--stages", stages,
+                 "with --autoplay: quit once N stages have been left through their result")
+      ->check(CLI::PositiveNumber)
+      ->needs(autoplayFlag);
 
   try {
     cli.parse(argc, argv);
@@ -86,6 +96,7 @@ int main(int argc, char** argv) {
   if (!screenshotPath.empty()) options.screenshotPath = screenshotPath;
   if (!scriptPath.empty()) options.scriptPath = scriptPath;
   if (cli.count("--monkey")) options.monkeyEvents = monkeyEvents;
+  if (cli.count("--stages")) options.stages = stages;
   if (!now.empty()) {
     options.now = engine::services::LocalTime::Parse(now);
     if (!options.now) {
@@ -94,6 +105,17 @@ int main(int argc, char** argv) {
                    now.c_str());
       return ExitBadArguments;
     }
+  }
+  if (cli.count("--ads")) {
+    try {
+      options.ads = engine::services::AdSettings::Parse(ads);
+    } catch (const engine::services::AdSettingsError& e) {
+      std::fprintf(stderr, "brindle-mart: --ads: %s (see --help)\n", e.what());
+      return ExitBadArguments;
+    }
+  } else if (options.autoplay) {
+    // A bot has no use for waiting out house ads unless asked to.
+    options.ads = engine::services::AdSettings::Parse("instant");
   }
   options.display = headless    ? engine::app::DisplayMode::Headless
                     : offscreen ? engine::app::DisplayMode::Offscreen

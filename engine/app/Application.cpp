@@ -57,7 +57,7 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
   _audio = audio::AudioDevice::Open(_options.display != DisplayMode::Window);
   _scene->Provide<audio::AudioDevice>(*_audio);
   _services = std::make_unique<PlatformServices>(*_scene, _options.saveDirectory, _options.now,
-                                                 _options.display == DisplayMode::Headless);
+                                                 _options.display == DisplayMode::Headless, _options.ads);
   if (_window) SetScreenSize(_window->DrawableWidth(), _window->DrawableHeight());
   _scene->Provide(_input);
   _scene->Provide(*_store);
@@ -93,6 +93,9 @@ void Application::StartAutomatedInput() {
     };
   }
   hooks.quit = [this] { RequestQuit(); };
+  hooks.sceneState = [this] {
+    return _sceneStateSource ? _sceneStateSource() : std::string("<no scene state>");
+  };
   _automation = std::make_unique<AutomatedInput>(*_scene, _input, std::move(script), std::move(hooks),
                                                  _options.monkeyEvents, _options.seed);
 }
@@ -166,6 +169,16 @@ bool Application::LimitReached() const {
 
 void Application::WriteReport(double wallSeconds) const {
   const FrameStats::Summary frameMs = _frameStats.Summarise();
+  nlohmann::json stages = nlohmann::json::array();
+  for (const StageReport& stage : _stages) {
+    stages.push_back({{"stage", stage.stage},
+                      {"day", stage.day},
+                      {"kind", stage.kind},
+                      {"result", stage.result},
+                      {"stars", stage.stars},
+                      {"pay", stage.pay},
+                      {"coinsAfter", stage.coinsAfter}});
+  }
   nlohmann::json final = nlohmann::json::object();
   for (const auto& [key, value] : _store->All()) {
     std::visit([&, &k = key](const auto& v) { final[k] = v; }, value);
@@ -176,7 +189,7 @@ void Application::WriteReport(double wallSeconds) const {
       {"frames", _scene->GetTime().frameCount()},
       {"gameSeconds", _scene->GetTime().timeAsDouble()},
       {"wallSeconds", wallSeconds},
-      {"stages", nlohmann::json::array()},
+      {"stages", stages},
       {"final", final},
       {"frameMs", {{"mean", frameMs.mean}, {"p50", frameMs.p50}, {"p99", frameMs.p99}, {"max", frameMs.max}}},
   };

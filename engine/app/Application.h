@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/app/ApplicationOptions.h"
 #include "engine/app/FrameStats.h"
+#include "engine/app/StageReport.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -46,6 +50,11 @@ class Application {
 
   // Ends the run after the current frame.
   void RequestQuit() { _quitRequested = true; }
+  // Names the game's scene state for script expectations.
+  void SetSceneStateSource(std::function<std::string()> source) { _sceneStateSource = std::move(source); }
+  // Adds a stage to the report.
+  void RecordStage(StageReport stage) { _stages.push_back(std::move(stage)); }
+  const std::vector<StageReport>& Stages() const { return _stages; }
   // Runs frames until the frame or game-time limit or a quit request (or the window closes), then
   // writes the report and the screenshot. Headless and offscreen frames last the fixed frame
   // time; window frames follow the wall clock. Returns the process exit code: 3 when a script
@@ -74,6 +83,8 @@ class Application {
   std::unique_ptr<PlatformServices> _services;
   std::unique_ptr<AutomatedInput> _automation;
   FrameStats _frameStats;
+  std::function<std::string()> _sceneStateSource;
+  std::vector<StageReport> _stages;
   bool _quitRequested = false;
 };
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/services/AdSettings.h"
+
 namespace engine::app {
 
 // Where frames go: nowhere (no GPU, no SDL video), an offscreen GL context (no display needed),
@@ -30,6 +32,11 @@ struct ApplicationOptions {
   // Scripted input (--script) and seeded random pointer events (--monkey).
   std::optional<std::filesystem::path> scriptPath;
   std::optional<int> monkeyEvents;
+  // A bot plays (--autoplay); the run ends once that many stages were left through their result.
+  bool autoplay = false;
+  std::optional<int> stages;
+  // How the house ads behave (--ads).
+  services::AdSettings ads;
 };
 
 }  // namespace engine::app

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace Brindle::Enums {
 
@@ -17,5 +19,8 @@ enum class SceneStateType : std::int32_t {
   ChangeSkin = 7,
   UpdateInterior = 8,
 };
+
+// The state's member name ("ResultVictory"), or nothing for a number that is no state.
+std::optional<std::string_view> SceneStateName(SceneStateType state);
 
 }  // namespace Brindle::Enums

@@ -1,7 +1,9 @@
 #include "game/Scene/ManagersBuilder.h"
 
 #include "engine/audio/AudioSource.h"
+#include "game/Automation/StageReporter.h"
 #include "game/Common/Utils/AnalyticsUtil.h"
+#include "game/DataBinding/SkinBinder.h"
 #include "game/Scene/GoodsTemplates.h"
 #include "game/Scene/SkinTemplates.h"
 #include "game/Scene/SoundEffects.h"
@@ -59,6 +61,41 @@ GameManagers ManagersBuilder::Build(engine::Scene& scene, const std::filesystem:
   m.application->audioManager = m.audio;
   m.application->rewardInfoProvider = m.rewards;
   m.application->appVersion = appVersion;
+
+  m.ads = &Make<Managers::AdManager>(scene, root, "AdManager");
+  m.ads->playerPrefsManager = m.playerPrefs;
+  m.ads->applicationManager = m.application;
+  m.ads->audioManager = m.audio;
+
+  m.injector = &Make<MiniGames::MiniGameDependencyInjector>(scene, root, "MiniGameDependencyInjector");
+  m.injector->masterDataManager = m.masterData;
+  m.injector->audioManager = m.audio;
+  m.injector->applicationManager = m.application;
+
+  engine::GameObject& stand = scene.CreateGameObject("Reward Skin Stand");
+  m.rewardScannerSkin = &Make<Behaviours::SwitchScannerSkinBehaviour>(scene, stand, "Reward Scanner Skin");
+  m.rewardScannerSkin->prefabsManager = m.prefabs;
+  m.rewardCartSkin = &Make<Behaviours::SwitchCartSkinBehaviour>(scene, stand, "Reward Cart Skin");
+  m.rewardCartSkin->prefabsManager = m.prefabs;
+  auto& skinBinder = stand.AddComponent<DataBinding::SkinBinder>();
+  skinBinder.masterDataManager = m.masterData;
+  skinBinder.skinPossessionManager = m.skins;
+  skinBinder.switchScannerSkinBehaviour = m.rewardScannerSkin;
+  skinBinder.switchCartSkinBehaviour = m.rewardCartSkin;
+
+  m.mainViewModel = &Make<ViewModels::MainViewModel>(scene, root, "MainViewModel");
+  m.mainViewModel->applicationManager = m.application;
+  m.mainViewModel->playerPrefsManager = m.playerPrefs;
+  m.mainViewModel->skinPossessionManager = m.skins;
+  m.mainViewModel->interiorUpdationLevelManager = m.interior;
+  m.mainViewModel->rewardInfoProvider = m.rewards;
+  m.mainViewModel->rewardScannerSkin = m.rewardScannerSkin;
+  m.mainViewModel->rewardCartSkin = m.rewardCartSkin;
+
+  auto& reporter = Make<Automation::StageReporter>(scene, root, "StageReporter");
+  reporter.applicationManager = m.application;
+  reporter.playerPrefsManager = m.playerPrefs;
+  reporter.masterDataManager = m.masterData;
   return m;
 }
 

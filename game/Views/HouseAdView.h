@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/services/HouseAdMediation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Brindle::Views {
+
+// Draws the desktop house ads over everything: the full-screen card of the advertisement on screen,
+// with its countdown and close button, and the banner strip. It mirrors the house-ad service of the
+// scene each frame and reports the player's clicks and closes to it; without that service (another
+// platform, or a test's fake) it shows nothing.
+class HouseAdView : public engine::Component {
+ public:
+  // Set by the scene author.
+  engine::Ref<engine::GameObject> card;
+  engine::Ref<engine::ui::Button> artButton;
+  engine::Ref<engine::ui::Text> countdownText;
+  engine::Ref<engine::ui::Button> closeButton;
+  engine::Ref<engine::ui::RectTransform> banner;
+  engine::Ref<engine::ui::Image> bannerBackground;
+  engine::Ref<engine::ui::Button> bannerButton;
+
+  // The countdown line for the advertisement on screen: "Close in 2", "Reward in 5", "Reward earned!",
+  // or empty once an interstitial may close.
+  static std::string CountdownLine(const engine::services::HouseAdMediation& ads);
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  engine::services::HouseAdMediation* Ads() const;
+  void ShowBanner(const engine::services::HouseAdMediation::Banner& state);
+};
+
+}  // namespace Brindle::Views

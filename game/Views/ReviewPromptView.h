@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+
+namespace Brindle::Views {
+
+// The desktop's in-game review prompt: when the review service has a launched prompt due, it opens
+// a small card asking the player to rate the game; either button closes it.
+class ReviewPromptView : public engine::Component {
+ public:
+  // Set by the scene author.
+  engine::Ref<engine::GameObject> card;
+  engine::Ref<engine::ui::Button> laterButton;
+  engine::Ref<engine::ui::Button> rateButton;
+
+  // Whether the prompt card is open.
+  bool IsOpen() const { return card && card->IsActiveSelf(); }
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  void Close();
+};
+
+}  // namespace Brindle::Views

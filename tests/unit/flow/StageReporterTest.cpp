@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "unit/flow/FlowScene.h"
+#include "unit/flow/FlowTables.h"
+
+namespace flow {
+namespace {
+
+std::string Describe(const engine::app::StageReport& s) {
+  return std::to_string(s.stage) + " d" + std::to_string(s.day) + " " + s.kind + " " + s.result + " " +
+         std::to_string(s.stars) + "* " + std::to_string(s.pay) + " -> " + std::to_string(s.coinsAfter);
+}
+
+TEST(StageReporterTest, ReportsStagesWhenTheirResultIsLeftOrTheyAreSkipped) {
+  testsupport::TempDir dir;
+  StoreBefore(dir.Path(), {{"StageCount", 2}});
+  FlowScene f(dir.Path(), FlowScene::Setup{ThreeDayGroup()});
+  auto& vm = *f.managers.mainViewModel;
+  vm.StartCommand()->Execute();
+  f.Current().Finish(2);
+  vm.EarnPayCommand()->Execute();
+  EXPECT_TRUE(f.application->Stages().empty()) << "a result is reported once it is left";
+  vm.TopCommand()->Execute();
+  vm.SkipVIPCommand()->Execute();  // stage 3 is VIP
+  vm.StartCommand()->Execute();
+  f.Current().Finish(0);
+  vm.TopCommand()->Execute();
+
+  std::vector<std::string> stages;
+  for (const auto& stage : f.application->Stages()) stages.push_back(Describe(stage));
+  EXPECT_EQ(stages, (std::vector<std::string>{"2 d1 Scanning victory 2* 20 -> 20",
+                                              "3 d1 ScanningVIP skipped 0* 0 -> 20",
+                                              "4 d1 Scanning defeat 0* 0 -> 20"}));
+}
+
+}  // namespace
+}  // namespace flow

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -128,11 +129,18 @@ void AdManager::Start() {
   _lastRewardedAdLoadTried = 0;
 
   _service = &GetScene().Locate<engine::services::AdMediation>();
-  _service->SetSdkKey(std::string(SdkKey));
+  _service->SetSdkKey(SdkKey());
   _service->SetMuted(false);
   _service->Initialize([self = engine::Ref<AdManager>(this)] {
     if (self) self->OnServiceInitialized();
   });
+}
+
+std::string AdManager::SdkKey() {
+  // A setting rather than a constant in the code, so a real key never has to be committed.
+  if (const char* configured = std::getenv("BRINDLE_AD_SDK_KEY"); configured && *configured)
+    return configured;
+  return "BrindleMart-HouseAds-Desktop-c9806b50256d1db257f9a00beb308996f970c9964b579dc552e4d0e77";
 }
 
 void AdManager::OnDestroy() {

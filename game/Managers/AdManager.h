@@ -23,9 +23,9 @@ namespace Brindle::Managers {
 // and logs every advertising event.
 class AdManager : public Common::ReactiveBehaviourBase {
  public:
-  // The mediation service's application key and advertisement units (the house ads' own).
-  static constexpr std::string_view SdkKey =
-      "BrindleMart-HouseAds-Desktop-c9806b50256d1db257f9a00beb308996f970c9964b579dc552e4d0e77";
+  // The mediation service's application key: BRINDLE_AD_SDK_KEY when set, else the house ads' own.
+  static std::string SdkKey();
+  // The advertisement units (the house ads' own).
   static constexpr std::string_view InterstitialAdUnitId = "865c0c0b4ab0e063";
   static constexpr std::string_view RewardedAdUnitId = "4b43b0aee35624cd";
   static constexpr std::string_view BannerAdUnitId = "92eb5ffee6ae2fec";

@@ -63,7 +63,7 @@ class AdManagerTest : public ::testing::Test {
 };
 
 TEST_F(AdManagerTest, StartsTheServiceThenLoadsBothUnitsAndShowsATransparentBottomBanner) {
-  EXPECT_THAT(ads.Calls(), ElementsAre(Call{CallKind::SetSdkKey, {}, std::string(AdManager::SdkKey)},
+  EXPECT_THAT(ads.Calls(), ElementsAre(Call{CallKind::SetSdkKey, {}, AdManager::SdkKey()},
                                        Call{CallKind::SetMuted, {}, {}}, Call{CallKind::Initialize, {}, {}},
                                        Call{CallKind::Load, AdFormat::Interstitial, Interstitial},
                                        Call{CallKind::Load, AdFormat::Rewarded, Rewarded},

@@ -5,6 +5,7 @@
 
 #include "Comparison.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Light.h"
@@ -29,7 +30,12 @@ constexpr int WarmUpFrames = 5;
 
 // 300 goods-like shapes on a textured floor under a shadow-casting sun, drawn offscreen at the
 // default window size: one whole frame of the scene loop, GL drawing and presenting included.
-void BM_OffscreenFrame300Objects(benchmark::State& state) {
+// What changes from frame to frame: nothing (the renderer may keep the last frame's shadow map),
+// one good sliding to and fro as goods on a belt do (its part of the map is drawn again), or the
+// sun turning (the whole map is drawn again).
+enum class Motion { None, OneGood, Sun };
+
+void RunOffscreenFrames(benchmark::State& state, Motion motion) {
   std::unique_ptr<render::SdlWindow> window;
   std::unique_ptr<render::GlRenderer> renderer;
   try {
@@ -69,6 +75,7 @@ void BM_OffscreenFrame300Objects(benchmark::State& state) {
         std::make_shared<render::Mesh>(render::meshes::Sphere(0.35f, 16, 8)),
         std::make_shared<render::Mesh>(render::meshes::RoundedBox({0.7f, 0.5f, 0.5f}, 0.1f, 3)),
     };
+    engine::Transform* mover = nullptr;
     for (int i = 0; i < ObjectCount; ++i) {
       auto& object = scene.CreateGameObject("good");
       const float x = (static_cast<float>(i % GridColumns) - GridColumns / 2.0f) * Spacing;
@@ -78,17 +85,44 @@ void BM_OffscreenFrame300Objects(benchmark::State& state) {
           "good", engine::Color{0.3f + 0.7f * static_cast<float>(i % 7) / 7, 0.5f,
                                 0.9f - 0.1f * static_cast<float>(i % 5), 1});
       object.AddComponent<render::MeshRenderer>(shapes[i % 4], std::vector{material});
+      if (i == ObjectCount / 2) mover = &object.GetTransform();
     }
 
     // Shader variants compile and textures upload in the first frames; measure the steady state.
     for (int i = 0; i < WarmUpFrames; ++i) scene.Frame(1.0f / 60);
-    for (auto _ : state) scene.Frame(1.0f / 60);
+    int frame = 0;
+    for (auto _ : state) {
+      const float swing = (frame++ % 2) ? -0.01f : 0.01f;
+      if (motion == Motion::OneGood) {
+        const Vector3 position = mover->GetPosition();
+        mover->SetPosition({position.x + swing, position.y, position.z});
+      } else if (motion == Motion::Sun) {
+        sun.GetTransform().LookAt(sun.GetTransform().GetPosition() + Vector3(0.5f + swing, -1, 0.4f));
+      }
+      scene.Frame(1.0f / 60);
+    }
   }
   renderer.reset();
   window.reset();
 }
+
+void BM_OffscreenFrame300Objects(benchmark::State& state) {
+  RunOffscreenFrames(state, Motion::None);
+}
 BENCHMARK(BM_OffscreenFrame300Objects)->Unit(benchmark::kMillisecond);
+
+void BM_OffscreenFrame300ObjectsOneMoving(benchmark::State& state) {
+  RunOffscreenFrames(state, Motion::OneGood);
+}
+BENCHMARK(BM_OffscreenFrame300ObjectsOneMoving)->Unit(benchmark::kMillisecond);
+
+void BM_OffscreenFrame300ObjectsSunTurning(benchmark::State& state) {
+  RunOffscreenFrames(state, Motion::Sun);
+}
+BENCHMARK(BM_OffscreenFrame300ObjectsSunTurning)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 BENCH_BUDGET(BM_OffscreenFrame300Objects, "60 Hz frame budget", FrameBudget60HzNanoseconds, 1.0);
+BENCH_BUDGET(BM_OffscreenFrame300ObjectsOneMoving, "60 Hz frame budget", FrameBudget60HzNanoseconds, 1.0);
+BENCH_BUDGET(BM_OffscreenFrame300ObjectsSunTurning, "60 Hz frame budget", FrameBudget60HzNanoseconds, 1.0);

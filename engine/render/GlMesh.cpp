@@ -34,11 +34,11 @@ GlMesh::~GlMesh() {
   glDeleteBuffers(1, &_indexBuffer);
 }
 
-void GlMesh::Draw(const Submesh& submesh) const {
-  glBindVertexArray(_vertexArray);
-  glDrawElements(
+void GlMesh::DrawInstances(const Submesh& submesh, std::size_t instances) const {
+  glDrawElementsInstanced(
       GL_TRIANGLES, static_cast<GLsizei>(submesh.indexCount), GL_UNSIGNED_INT,
-      reinterpret_cast<const void*>(static_cast<std::uintptr_t>(submesh.firstIndex) * sizeof(std::uint32_t)));
+      reinterpret_cast<const void*>(static_cast<std::uintptr_t>(submesh.firstIndex) * sizeof(std::uint32_t)),
+      static_cast<GLsizei>(instances));
 }
 
 }  // namespace engine::render

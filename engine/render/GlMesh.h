@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include <epoxy/gl.h>
@@ -17,8 +18,10 @@ class GlMesh {
   GlMesh& operator=(const GlMesh&) = delete;
 
   std::uint64_t Version() const { return _version; }
-  // Draws one submesh's triangles.
-  void Draw(const Submesh& submesh) const;
+  // Binds the vertex array, for instance attributes to be attached to it before drawing.
+  void Bind() const { glBindVertexArray(_vertexArray); }
+  // Draws one submesh's triangles once per instance; the mesh must be bound.
+  void DrawInstances(const Submesh& submesh, std::size_t instances) const;
 
  private:
   GLuint _vertexArray = 0;

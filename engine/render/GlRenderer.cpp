@@ -3,29 +3,33 @@
 #include <algorithm>
 #include <limits>
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ShadowProjection.h"
 
 namespace engine::render {
 
 namespace {
 
-constexpr int ShadowMapSize = 2048;
+constexpr int ShadowMapSize = 1024;
 constexpr GLenum SurfaceTextureUnit = GL_TEXTURE0;
 constexpr GLenum ShadowTextureUnit = GL_TEXTURE1;
 
-void SetVector(GLint location, const Color& color) {
-  glUniform3f(location, color.r, color.g, color.b);
+const Bounds EmptyBounds{Vector3(std::numeric_limits<float>::max()),
+                         Vector3(std::numeric_limits<float>::lowest())};
+
+Vector3 Rgb(const Color& color) {
+  return {color.r, color.g, color.b};
 }
 
 Bounds WorldBounds(const Bounds& local, const Matrix4& model) {
-  Bounds world{Vector3(std::numeric_limits<float>::max()), Vector3(std::numeric_limits<float>::lowest())};
+  Bounds world = EmptyBounds;
   for (int corner = 0; corner < 8; ++corner) {
     const Vector3 point((corner & 1) ? local.max.x : local.min.x, (corner & 2) ? local.max.y : local.min.y,
                         (corner & 4) ? local.max.z : local.min.z);
@@ -34,6 +38,32 @@ Bounds WorldBounds(const Bounds& local, const Matrix4& model) {
     world.max = glm::max(world.max, moved);
   }
   return world;
+}
+
+void Merge(Bounds& box, const Bounds& other) {
+  box.min = glm::min(box.min, other.min);
+  box.max = glm::max(box.max, other.max);
+}
+
+bool IsEmpty(const Bounds& box) {
+  return box.min.x > box.max.x;
+}
+
+// How far along a direction the box reaches, at its nearest or its farthest corner.
+float Reach(const Bounds& box, const Vector3& direction, bool farthest) {
+  const Vector3 low = box.min * direction;
+  const Vector3 high = box.max * direction;
+  const Vector3 picked = farthest ? glm::max(low, high) : glm::min(low, high);
+  return picked.x + picked.y + picked.z;
+}
+
+// The box around where a caster's shadow can fall: the caster swept along the light until it
+// passes the farthest receiver.
+Bounds ShadowVolume(const Bounds& caster, const Vector3& direction, float farthestReceiver) {
+  const float length = std::max(farthestReceiver - Reach(caster, direction, false), 0.0f);
+  Bounds volume = caster;
+  Merge(volume, {caster.min + direction * length, caster.max + direction * length});
+  return volume;
 }
 
 bool Drawn(const Camera& camera, const MeshRenderer& renderer) {
@@ -45,24 +75,19 @@ bool Drawn(const Camera& camera, const MeshRenderer& renderer) {
 
 GlRenderer::GlRenderer(SdlWindow& window)
     : _window(window),
-      _litProgram(shaders::LitVertex, shaders::LitFragment),
+      _plainProgram(false, false, ShadowMapSize),
+      _texturedProgram(true, false, ShadowMapSize),
+      _shadowedProgram(false, true, ShadowMapSize),
+      _texturedShadowedProgram(true, true, ShadowMapSize),
       _depthProgram(shaders::DepthVertex, shaders::DepthFragment),
       _particleProgram(shaders::ParticleVertex, shaders::ParticleFragment),
-      _surfaceUniforms{_litProgram.Uniform("uColor"), _litProgram.Uniform("uHasTexture"),
-                       _litProgram.Uniform("uTextureTransform"), _litProgram.Uniform("uModel"),
-                       _litProgram.Uniform("uNormalMatrix")},
-      _shadowMap(ShadowMapSize) {
-  _litProgram.Use();
-  glUniform1i(_litProgram.Uniform("uTexture"), 0);
-  glUniform1i(_litProgram.Uniform("uShadowMap"), 1);
-  glUniform1f(_litProgram.Uniform("uShadowTexel"), 1.0f / ShadowMapSize);
-}
+      _shadowMap(ShadowMapSize) {}
 
 GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::Draw(const FrameView& frame) {
   PrepareSurfaces(frame);
-  _shadowsThisFrame = frame.settings.shadows && frame.light;
+  _shadowsThisFrame = frame.settings.shadows && frame.light && !frame.cameras.empty();
   if (_shadowsThisFrame) DrawShadowMap(frame);
 
   _target.BindForDrawing(frame.width, frame.height);
@@ -83,106 +108,160 @@ void GlRenderer::Draw(const FrameView& frame) {
 void GlRenderer::PrepareSurfaces(const FrameView& frame) {
   _surfaces.clear();
   for (const MeshRenderer* renderer : frame.renderers) {
-    _surfaces.push_back(
-        {renderer, renderer->GetTransform().LocalToWorldMatrix(), &_meshes.Get(renderer->GetMesh())});
+    const Matrix4 model = renderer->GetTransform().LocalToWorldMatrix();
+    const glm::mat3 linear(model);
+    _surfaces.push_back({renderer, &_meshes.Get(renderer->GetMesh()), model,
+                         glm::transpose(glm::inverse(linear)), glm::determinant(linear) < 0,
+                         WorldBounds(renderer->GetMesh()->GetBounds(), model)});
   }
+}
+
+bool GlRenderer::SeenByAnyCamera(const Bounds& box) const {
+  return std::any_of(_views.begin(), _views.end(), [&](const Frustum& view) { return view.MayContain(box); });
 }
 
 void GlRenderer::DrawShadowMap(const FrameView& frame) {
-  Bounds scene{Vector3(std::numeric_limits<float>::max()), Vector3(std::numeric_limits<float>::lowest())};
+  _views.clear();
+  for (const Camera* camera : frame.cameras)
+    _views.emplace_back(camera->ProjectionMatrix() * camera->ViewMatrix());
+  // Only what a camera sees needs shadows, and only casters whose shadows can reach it.
+  Bounds receivers = EmptyBounds;
   for (const Surface& surface : _surfaces) {
-    const Bounds bounds = WorldBounds(surface.renderer->GetMesh()->GetBounds(), surface.model);
-    scene.min = glm::min(scene.min, bounds.min);
-    scene.max = glm::max(scene.max, bounds.max);
+    if (SeenByAnyCamera(surface.bounds)) Merge(receivers, surface.bounds);
   }
-  if (_surfaces.empty()) scene = {};
-  // An orthographic view from the light that holds the sphere around everything drawn.
-  const Vector3 centre = scene.Center();
-  const float radius = std::max(glm::length(scene.Size()) / 2, 0.01f);
   const Vector3 direction = frame.light->Direction();
-  const Vector3 up = std::abs(direction.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
-  const Matrix4 view = glm::lookAt(centre - direction * (2 * radius), centre, up);
-  const Matrix4 projection = glm::ortho(-radius, radius, -radius, radius, 0.9f * radius, 3.1f * radius);
-  _lightViewProjection = projection * view;
+  const float farthestReceiver = Reach(receivers, direction, true);
+  Bounds casters = EmptyBounds;
+  _casters.clear();
+  for (const Surface& surface : _surfaces) {
+    if (IsEmpty(receivers) || !surface.renderer->CastsShadows() ||
+        !SeenByAnyCamera(ShadowVolume(surface.bounds, direction, farthestReceiver))) {
+      continue;
+    }
+    Merge(casters, surface.bounds);
+    const std::shared_ptr<Mesh>& mesh = surface.renderer->GetMesh();
+    _casters.push_back({mesh, mesh->Version(), surface.model, &surface, {}});
+  }
+  if (IsEmpty(receivers)) receivers = {};
+  if (IsEmpty(casters)) casters = receivers;
+  const ShadowProjection projection = FitShadowProjection(direction, casters, receivers, _shadowMap.Size());
+  _litFrame.lightViewProjection = projection.viewProjection;
+  _litFrame.shadowTexelDepth = projection.texelDepth;
+  for (CasterState& caster : _casters)
+    caster.texels = ShadowTexels(projection, caster.surface->bounds, _shadowMap.Size());
 
+  // With the light's view as before, only where casters changed needs drawing again: there, every
+  // caster that reaches it. Nothing changed at all, and the map still holds these very depths.
+  const int size = _shadowMap.Size();
+  TexelRect changed{0, 0, size, size};
+  if (_shadowMapHolds && projection.viewProjection == _shadowMapView &&
+      _casters.size() == _shadowMapCasters.size()) {
+    changed = {};
+    for (std::size_t i = 0; i < _casters.size(); ++i) {
+      if (_casters[i] == _shadowMapCasters[i]) continue;
+      changed = changed.Join(_casters[i].texels).Join(_shadowMapCasters[i].texels);
+    }
+    if (changed.IsEmpty()) return;
+  }
+  _drawList.Clear();
+  for (const CasterState& caster : _casters) {
+    if (!caster.texels.Overlaps(changed)) continue;
+    const Surface& surface = *caster.surface;
+    InstanceRecord record;
+    record.model = surface.model;
+    for (const Submesh& submesh : surface.renderer->GetMesh()->Submeshes()) {
+      if (submesh.indexCount > 0)
+        _drawList.AddOpaque({surface.mesh, &submesh, nullptr, surface.mirrored}, record);
+    }
+  }
+  std::swap(_casters, _shadowMapCasters);
+  _shadowMapView = projection.viewProjection;
+  _shadowMapHolds = true;
+
+  _drawList.Build();
+  _instances.Upload(_drawList.Records());
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(changed.x0, changed.y0, changed.x1 - changed.x0, changed.y1 - changed.y0);
   _shadowMap.BeginDrawing();
   _depthProgram.Use();
   glUniformMatrix4fv(_depthProgram.Uniform("uLightViewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(_lightViewProjection));
-  const GLint model = _depthProgram.Uniform("uModel");
+                     glm::value_ptr(_litFrame.lightViewProjection));
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
-  glDisable(GL_CULL_FACE);
+  // Only faces towards the light can be nearest to it on a closed surface; the light's view does
+  // not mirror, so they are counter-clockwise.
+  glEnable(GL_CULL_FACE);
   glDisable(GL_BLEND);
-  for (const Surface& surface : _surfaces) {
-    if (!surface.renderer->CastsShadows()) continue;
-    glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(surface.model));
-    for (const Submesh& submesh : surface.renderer->GetMesh()->Submeshes()) surface.mesh->Draw(submesh);
-  }
+  DrawBatches(_drawList.OpaqueBatches(), false);
+  glDisable(GL_SCISSOR_TEST);
 }
 
-void GlRenderer::SetFrameUniforms(const FrameView& frame, const Matrix4& viewProjection) {
-  _litProgram.Use();
-  glUniformMatrix4fv(_litProgram.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniformMatrix4fv(_litProgram.Uniform("uLightViewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(_lightViewProjection));
-  Color lightColor{0, 0, 0, 1};
-  Vector3 lightDirection(0, -1, 0);
-  if (frame.light) {
-    const Color color = frame.light->GetColor();
-    const float intensity = frame.light->GetIntensity();
-    lightColor = {color.r * intensity, color.g * intensity, color.b * intensity, 1};
-    lightDirection = frame.light->Direction();
-  }
-  SetVector(_litProgram.Uniform("uLightColor"), lightColor);
-  glUniform3f(_litProgram.Uniform("uLightDirection"), lightDirection.x, lightDirection.y, lightDirection.z);
-  SetVector(_litProgram.Uniform("uAmbientSky"), AmbientFor(frame.settings, {0, 1, 0}));
-  SetVector(_litProgram.Uniform("uAmbientEquator"), AmbientFor(frame.settings, {1, 0, 0}));
-  SetVector(_litProgram.Uniform("uAmbientGround"), AmbientFor(frame.settings, {0, -1, 0}));
-  glUniform1i(_litProgram.Uniform("uShadows"), _shadowsThisFrame ? 1 : 0);
-  _shadowMap.BindForSampling(ShadowTextureUnit);
+const GlLitProgram& GlRenderer::LitVariant(bool textured) const {
+  if (_shadowsThisFrame) return textured ? _texturedShadowedProgram : _shadowedProgram;
+  return textured ? _texturedProgram : _plainProgram;
 }
 
 void GlRenderer::DrawCamera(const Camera& camera, const FrameView& frame, bool clearsColour) {
+  _drawList.Clear();
+  const Vector3 eye = camera.GetTransform().GetPosition();
+  const Matrix4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+  const Frustum view(viewProjection);
+  for (const Surface& surface : _surfaces) {
+    if (!Drawn(camera, *surface.renderer) || !view.MayContain(surface.bounds)) continue;
+    const std::vector<Submesh>& submeshes = surface.renderer->GetMesh()->Submeshes();
+    for (std::size_t i = 0; i < submeshes.size(); ++i) {
+      if (submeshes[i].indexCount == 0) continue;
+      const Material* material = surface.renderer->MaterialForSubmesh(i);
+      InstanceRecord record{surface.model, surface.normalMatrix};
+      DrawKey key{surface.mesh, &submeshes[i], nullptr, surface.mirrored};
+      if (material) {
+        const Color color = material->GetColor();
+        record.color = {color.r, color.g, color.b, color.a};
+        if (material->GetTexture()) {
+          key.texture = &material->GetTexture();
+          // Uploaded now, before the shadow map is bound, as making a texture binds it.
+          _textures.Get(*key.texture);
+          record.textureTransform = {material->GetTextureScale(), material->GetTextureOffset()};
+        }
+      }
+      if (material && material->IsTransparent()) {
+        _drawList.AddBlended(key, record, glm::length(Vector3(surface.model[3]) - eye));
+      } else {
+        _drawList.AddOpaque(key, record);
+      }
+    }
+  }
+  _drawList.Build();
+  _instances.Upload(_drawList.Records());
+
   const Color clear = camera.GetClearColor();
   glClearColor(clear.r, clear.g, clear.b, clear.a);
   glDepthMask(GL_TRUE);
   glClear(clearsColour ? (GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT) : GL_DEPTH_BUFFER_BIT);
-  const Matrix4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
-  SetFrameUniforms(frame, viewProjection);
+  _litFrame.viewProjection = viewProjection;
+  _litFrame.lightColor = {0, 0, 0};
+  _litFrame.lightDirection = {0, -1, 0};
+  if (frame.light) {
+    _litFrame.lightColor = Rgb(frame.light->GetColor()) * frame.light->GetIntensity();
+    _litFrame.lightDirection = frame.light->Direction();
+  }
+  _litFrame.ambientSky = Rgb(AmbientFor(frame.settings, {0, 1, 0}));
+  _litFrame.ambientEquator = Rgb(AmbientFor(frame.settings, {1, 0, 0}));
+  _litFrame.ambientGround = Rgb(AmbientFor(frame.settings, {0, -1, 0}));
+  for (const bool textured : {false, true}) {
+    LitVariant(textured).Use();
+    LitVariant(textured).SetFrame(_litFrame);
+  }
+  if (_shadowsThisFrame) _shadowMap.BindForSampling(ShadowTextureUnit);
 
-  // The view mirrors z, so front faces are clockwise on screen.
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
-  glFrontFace(GL_CW);
   glDisable(GL_BLEND);
-  struct Transparent {
-    const Surface* surface;
-    std::size_t submesh;
-    const Material* material;
-    float distance;
-  };
-  std::vector<Transparent> transparent;
-  const Vector3 eye = camera.GetTransform().GetPosition();
-  for (const Surface& surface : _surfaces) {
-    if (!Drawn(camera, *surface.renderer)) continue;
-    const std::size_t submeshes = surface.renderer->GetMesh()->Submeshes().size();
-    for (std::size_t i = 0; i < submeshes; ++i) {
-      const Material* material = surface.renderer->MaterialForSubmesh(i);
-      if (material && material->IsTransparent()) {
-        transparent.push_back({&surface, i, material, glm::length(Vector3(surface.model[3]) - eye)});
-        continue;
-      }
-      DrawSurface(surface, i, material);
-    }
-  }
-
-  std::sort(transparent.begin(), transparent.end(),
-            [](const Transparent& a, const Transparent& b) { return a.distance > b.distance; });
+  DrawBatches(_drawList.OpaqueBatches(), true);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (const Transparent& item : transparent) DrawSurface(*item.surface, item.submesh, item.material);
+  DrawBatches(_drawList.BlendedBatches(), true);
 
   glDisable(GL_CULL_FACE);
   _particleProgram.Use();
@@ -194,25 +273,28 @@ void GlRenderer::DrawCamera(const Camera& camera, const FrameView& frame, bool c
   glDisable(GL_BLEND);
 }
 
-void GlRenderer::DrawSurface(const Surface& surface, std::size_t submesh, const Material* material) {
-  const Color color = material ? material->GetColor() : Color{1, 1, 1, 1};
-  glUniform4f(_surfaceUniforms.color, color.r, color.g, color.b, color.a);
-  const std::shared_ptr<Texture>* texture =
-      material && material->GetTexture() ? &material->GetTexture() : nullptr;
-  glUniform1i(_surfaceUniforms.hasTexture, texture ? 1 : 0);
-  if (texture) {
-    _textures.Get(*texture).Bind(SurfaceTextureUnit);
-    const Vector2 scale = material->GetTextureScale();
-    const Vector2 offset = material->GetTextureOffset();
-    glUniform4f(_surfaceUniforms.textureTransform, scale.x, scale.y, offset.x, offset.y);
+void GlRenderer::DrawBatches(const std::vector<DrawBatch>& batches, bool lit) {
+  const GlLitProgram* program = nullptr;
+  const Texture* boundTexture = nullptr;
+  for (const DrawBatch& batch : batches) {
+    if (lit) {
+      const Texture* texture = batch.key.TextureSource();
+      const GlLitProgram& variant = LitVariant(texture != nullptr);
+      if (&variant != program) {
+        variant.Use();
+        program = &variant;
+      }
+      if (texture && texture != boundTexture) {
+        _textures.Get(*batch.key.texture).Bind(SurfaceTextureUnit);
+        boundTexture = texture;
+      }
+    }
+    // The camera's view mirrors z, turning front faces clockwise; a mirroring model turns them back.
+    glFrontFace(lit == batch.key.mirrored ? GL_CCW : GL_CW);
+    batch.key.mesh->Bind();
+    _instances.Attach(batch.firstRecord);
+    batch.key.mesh->DrawInstances(*batch.key.submesh, batch.count);
   }
-  glUniformMatrix4fv(_surfaceUniforms.model, 1, GL_FALSE, glm::value_ptr(surface.model));
-  const glm::mat3 linear(surface.model);
-  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
-  glUniformMatrix3fv(_surfaceUniforms.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  // A mirroring scale turns the winding over as well as the view's mirror does.
-  glFrontFace(glm::determinant(linear) < 0 ? GL_CCW : GL_CW);
-  surface.mesh->Draw(surface.renderer->GetMesh()->Submeshes()[submesh]);
 }
 
 }  // namespace engine::render

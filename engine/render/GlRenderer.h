@@ -1,9 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "engine/render/Frustum.h"
 #include "engine/render/GlCache.h"
+#include "engine/render/GlDrawList.h"
 #include "engine/render/GlFrameTarget.h"
+#include "engine/render/GlInstanceBuffer.h"
+#include "engine/render/GlLitProgram.h"
 #include "engine/render/GlMesh.h"
 #include "engine/render/GlParticleBatch.h"
 #include "engine/render/GlProgram.h"
@@ -12,6 +18,7 @@
 #include "engine/render/GlUiRenderer.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SdlWindow.h"
+#include "engine/render/ShadowProjection.h"
 
 namespace engine::render {
 
@@ -21,8 +28,10 @@ class MeshRenderer;
 
 // Draws frames with OpenGL 3.3 into the window's context: each camera in depth order, opaque
 // surfaces, then transparent ones back to front, then particles, and the scene's UI over all of
-// them; the light's shadow map first when shadows are on. Frames are drawn into an offscreen
-// target and copied to the window, so the last frame stays readable after it is shown.
+// them; the light's shadow map first when shadows are on (kept from the frame before when neither
+// the casters nor the light's view changed). Surfaces that share a mesh, texture and winding are
+// drawn together as instances. Frames are drawn into an offscreen target and copied
+// to the window, so the last frame stays readable after it is shown.
 class GlRenderer : public RenderBackend {
  public:
   // Compiles the programs in the window's current context; throws RenderError on failure.
@@ -37,35 +46,61 @@ class GlRenderer : public RenderBackend {
   Texture ReadLastFrame() const { return _target.ReadPixels(); }
 
  private:
-  // Locations of the lit program's per-draw uniforms, looked up once.
-  struct SurfaceUniforms {
-    GLint color, hasTexture, textureTransform, model, normalMatrix;
-  };
   struct Surface {
     const MeshRenderer* renderer;
-    Matrix4 model;
     const GlMesh* mesh;
+    Matrix4 model;
+    glm::mat3 normalMatrix;
+    bool mirrored;
+    Bounds bounds;  // in the world
+  };
+  // A caster as drawn into the shadow map: which mesh, at which version, where, and the map's
+  // texels it covers (its surface is valid only in the frame it was gathered).
+  struct CasterState {
+    std::weak_ptr<const Mesh> mesh;
+    std::uint64_t version;
+    Matrix4 model;
+    const Surface* surface;
+    TexelRect texels;
+
+    friend bool operator==(const CasterState& a, const CasterState& b) {
+      // Owners, not addresses: a new mesh at a freed mesh's address is another mesh.
+      return !a.mesh.owner_before(b.mesh) && !b.mesh.owner_before(a.mesh) && a.version == b.version &&
+             a.model == b.model;
+    }
   };
 
   void PrepareSurfaces(const FrameView& frame);
   void DrawShadowMap(const FrameView& frame);
   void DrawCamera(const Camera& camera, const FrameView& frame, bool clearsColour);
-  void DrawSurface(const Surface& surface, std::size_t submesh, const Material* material);
-  void SetFrameUniforms(const FrameView& frame, const Matrix4& viewProjection);
+  // Draws the batches from the records last uploaded: lit, each with the program variant for its
+  // texture, or depth only with the program in use.
+  void DrawBatches(const std::vector<DrawBatch>& batches, bool lit);
+  const GlLitProgram& LitVariant(bool textured) const;
+  bool SeenByAnyCamera(const Bounds& box) const;
 
   SdlWindow& _window;
-  GlProgram _litProgram;
+  GlLitProgram _plainProgram;
+  GlLitProgram _texturedProgram;
+  GlLitProgram _shadowedProgram;
+  GlLitProgram _texturedShadowedProgram;
   GlProgram _depthProgram;
   GlProgram _particleProgram;
-  SurfaceUniforms _surfaceUniforms;
   GlShadowMap _shadowMap;
   GlFrameTarget _target;
   GlParticleBatch _particles;
   GlUiRenderer _ui;
   GlCache<Mesh, GlMesh> _meshes;
   GlCache<Texture, GlTexture> _textures;
+  GlInstanceBuffer _instances;
+  GlDrawList _drawList;
   std::vector<Surface> _surfaces;
-  Matrix4 _lightViewProjection{1};
+  std::vector<Frustum> _views;  // the cameras' views this frame
+  LitFrame _litFrame;
+  std::vector<CasterState> _casters;  // this frame's, while gathering
+  std::vector<CasterState> _shadowMapCasters;
+  Matrix4 _shadowMapView{1};
+  bool _shadowMapHolds = false;
   bool _shadowsThisFrame = false;
 };
 

@@ -3,80 +3,103 @@
 // GLSL 3.30 sources of the renderer's programs.
 namespace engine::render::shaders {
 
-// Lit surfaces: material colour x texture, a directional light with optional shadow, and a
-// three-colour ambient term (sky above, equator at the horizon, ground below).
-inline constexpr const char* LitVertex = R"(#version 330 core
+// Lit surfaces, instanced (model, normal matrix, colour and texture transform per instance):
+// material colour x texture, a directional light with optional shadow, and a three-colour
+// ambient term (sky above, equator at the horizon, ground below). The sources follow a #version
+// line and the defines of the variant: TEXTURED samples the texture, SHADOWED the shadow map, so
+// each variant does only the work its surfaces need.
+inline constexpr const char* LitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in mat3 iNormalMatrix;
+layout(location = 10) in vec4 iColor;
 uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
-uniform vec4 uTextureTransform;
 out vec3 vNormal;
+flat out vec4 vColor;
+#ifdef TEXTURED
+layout(location = 2) in vec2 aUv;
+layout(location = 11) in vec4 iTextureTransform;
 out vec2 vUv;
-out vec4 vLightSpace;
+#endif
+#ifdef SHADOWED
+uniform mat4 uLightViewProjection;
+out vec3 vLightSpace;
+#endif
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vNormal = uNormalMatrix * aNormal;
-  vUv = aUv * uTextureTransform.xy + uTextureTransform.zw;
-  vLightSpace = uLightViewProjection * world;
+  vec4 world = iModel * vec4(aPosition, 1.0);
+  vNormal = iNormalMatrix * aNormal;
+  vColor = iColor;
+#ifdef TEXTURED
+  vUv = aUv * iTextureTransform.xy + iTextureTransform.zw;
+#endif
+#ifdef SHADOWED
+  // The light's projection is orthographic: no divide by w.
+  vLightSpace = (uLightViewProjection * world).xyz * 0.5 + 0.5;
+#endif
   gl_Position = uViewProjection * world;
 }
 )";
 
-inline constexpr const char* LitFragment = R"(#version 330 core
+inline constexpr const char* LitFragment = R"(
 in vec3 vNormal;
-in vec2 vUv;
-in vec4 vLightSpace;
-uniform vec4 uColor;
-uniform bool uHasTexture;
-uniform sampler2D uTexture;
+flat in vec4 vColor;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
-uniform bool uShadows;
+out vec4 fragColor;
+#ifdef TEXTURED
+in vec2 vUv;
+uniform sampler2D uTexture;
+#endif
+#ifdef SHADOWED
+in vec3 vLightSpace;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
-out vec4 fragColor;
+uniform float uShadowTexelDepth;
 
+// The share of the light reaching the point: four bilinear depth comparisons half a texel
+// around it, which weigh the 3x3 texels nearest as a tent.
 float Lightness(float facing) {
-  if (!uShadows) return 1.0;
-  vec3 projected = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
+  vec3 projected = vLightSpace;
   if (projected.x < 0.0 || projected.x > 1.0 || projected.y < 0.0 || projected.y > 1.0 || projected.z > 1.0) {
     return 1.0;
   }
-  float bias = max(0.004 * (1.0 - facing), 0.001);
-  float sum = 0.0;
-  for (int x = -1; x <= 1; ++x) {
-    for (int y = -1; y <= 1; ++y) {
-      sum += texture(uShadowMap, vec3(projected.xy + vec2(x, y) * uShadowTexel, projected.z - bias));
-    }
-  }
-  return sum / 9.0;
+  // A few texels' depth, more where the light grazes the surface, keeps it from shadowing itself.
+  float depth = projected.z - uShadowTexelDepth * max(9.0 * (1.0 - facing), 2.25);
+  float reach = 0.5 * uShadowTexel;
+  float sum = texture(uShadowMap, vec3(projected.xy + vec2(-reach, -reach), depth)) +
+              texture(uShadowMap, vec3(projected.xy + vec2(reach, -reach), depth)) +
+              texture(uShadowMap, vec3(projected.xy + vec2(-reach, reach), depth)) +
+              texture(uShadowMap, vec3(projected.xy + vec2(reach, reach), depth));
+  return sum * 0.25;
 }
+#endif
 
 void main() {
   vec3 normal = normalize(vNormal);
-  vec4 base = uColor;
-  if (uHasTexture) base *= texture(uTexture, vUv);
+  vec4 base = vColor;
+#ifdef TEXTURED
+  base *= texture(uTexture, vUv);
+#endif
   float up = clamp(normal.y, -1.0, 1.0);
   vec3 ambient = up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
   float facing = max(dot(normal, -uLightDirection), 0.0);
-  vec3 light = uLightColor * facing * (facing > 0.0 ? Lightness(facing) : 1.0);
-  fragColor = vec4(base.rgb * (ambient + light), base.a);
+#ifdef SHADOWED
+  if (facing > 0.0) facing *= Lightness(facing);
+#endif
+  fragColor = vec4(base.rgb * (ambient + uLightColor * facing), base.a);
 }
 )";
 
-// Depth only, from the light.
+// Depth only, from the light, instanced like the lit program.
 inline constexpr const char* DepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+layout(location = 3) in mat4 iModel;
 uniform mat4 uLightViewProjection;
-void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); }
+void main() { gl_Position = uLightViewProjection * iModel * vec4(aPosition, 1.0); }
 )";
 
 inline constexpr const char* DepthFragment = R"(#version 330 core
@@ -196,8 +219,9 @@ float HeartDistance(vec2 p) {
   return d / scale;
 }
 
+// The shaft runs on into the head, so no seam shows where they meet.
 float ArrowDistance(vec2 p) {
-  float shaft = BoxDistance(p - vec2(-0.4, 0.0), vec2(0.5, 0.25));
+  float shaft = BoxDistance(p - vec2(-0.25, 0.0), vec2(0.65, 0.25));
   float head = TriangleDistance(p, vec2(0.1, 0.75), vec2(0.9, 0.0), vec2(0.1, -0.75));
   return min(shaft, head);
 }

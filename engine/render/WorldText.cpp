@@ -1,6 +1,7 @@
 #include "engine/render/WorldText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -17,6 +18,7 @@ namespace engine::render {
 namespace {
 
 constexpr float MinFontSize = 0.001f;
+constexpr int MaxOutlinePixels = WorldText::GlyphPixels / 4;
 const Vector3 TextNormal{0, 0, -1};
 
 // One FreeType library for every live text; opened by the first, closed with the last.
@@ -30,18 +32,35 @@ std::shared_ptr<ui::FontLibrary> SharedFonts() {
   return fonts;
 }
 
-// The rendered glyphs of a layout, growing the atlas until they fit or it cannot grow.
-std::vector<const ui::CachedGlyph*> RenderGlyphs(ui::FontFace& face, ui::FontStyle style,
-                                                 const ui::TextLayout& layout, ui::GlyphCache& glyphs) {
-  std::vector<const ui::CachedGlyph*> rendered;
+// The glyphs of a layout as rendered into one atlas, and their outlines when asked for; either
+// list is cut short when the atlas is full at its largest.
+struct RenderedGlyphs {
+  std::vector<const ui::CachedGlyph*> fill;
+  std::vector<const ui::CachedGlyph*> outline;
+};
+
+// Renders a pass of the layout's glyphs into the cache; false when one did not fit.
+bool RenderPass(ui::FontFace& face, ui::FontStyle style, const ui::TextLayout& layout, int outlinePixels,
+                ui::GlyphCache& glyphs, std::vector<const ui::CachedGlyph*>& rendered) {
+  for (const ui::PlacedGlyph& placed : layout.glyphs) {
+    const ui::CachedGlyph* glyph =
+        glyphs.Get(face, {style, placed.glyph, WorldText::GlyphPixels, outlinePixels});
+    if (!glyph) return false;
+    rendered.push_back(glyph);
+  }
+  return true;
+}
+
+// Renders the glyphs (and outlines, with outlinePixels > 0), growing the atlas until all fit or
+// it cannot grow.
+RenderedGlyphs RenderGlyphs(ui::FontFace& face, ui::FontStyle style, const ui::TextLayout& layout,
+                            int outlinePixels, ui::GlyphCache& glyphs) {
   for (;;) {
-    rendered.clear();
-    for (const ui::PlacedGlyph& placed : layout.glyphs) {
-      const ui::CachedGlyph* glyph = glyphs.Get(face, {style, placed.glyph, WorldText::GlyphPixels, 0});
-      if (!glyph) break;
-      rendered.push_back(glyph);
-    }
-    if (rendered.size() == layout.glyphs.size() || !glyphs.CanGrow()) return rendered;
+    RenderedGlyphs rendered;
+    const bool complete =
+        RenderPass(face, style, layout, 0, glyphs, rendered.fill) &&
+        (outlinePixels == 0 || RenderPass(face, style, layout, outlinePixels, glyphs, rendered.outline));
+    if (complete || !glyphs.CanGrow()) return rendered;
     glyphs.Grow();
   }
 }
@@ -55,12 +74,12 @@ std::shared_ptr<Texture> CoverageTexture(const ui::GlyphAtlas& atlas, int rows) 
   return texture;
 }
 
-// Adds one glyph's quad: pen origin and bearing in layout units, texture coordinates from its region
-// of an atlas (or the rows of it in use) of the size in pixels.
-void AddGlyphQuad(MeshBuilder& builder, const Vector2& origin, const ui::CachedGlyph& glyph,
+// Adds one glyph's quad, unless it has no pixels: pen origin and bearing in layout units, texture
+// coordinates from its region of an atlas (or the rows of it in use) of the size in pixels.
+bool AddGlyphQuad(MeshBuilder& builder, const Vector2& origin, const ui::CachedGlyph& glyph,
                   float unitsPerPixel, const Vector2& atlasSize) {
   const ui::AtlasRegion& region = glyph.region;
-  if (region.width == 0 || region.height == 0) return;
+  if (region.width == 0 || region.height == 0) return false;
   const float left = origin.x + static_cast<float>(glyph.left) * unitsPerPixel;
   const float top = origin.y + static_cast<float>(glyph.top) * unitsPerPixel;
   const float right = left + static_cast<float>(region.width) * unitsPerPixel;
@@ -77,17 +96,24 @@ void AddGlyphQuad(MeshBuilder& builder, const Vector2& origin, const ui::CachedG
   // Clockwise seen from -Z: the renderer's front-face winding for a face looking at -Z.
   builder.AddTriangle(bottomLeft, topLeft, topRight);
   builder.AddTriangle(bottomLeft, topRight, bottomRight);
+  return true;
+}
+
+std::shared_ptr<Material> GlyphMaterial(const char* name, const Color& color,
+                                        const std::shared_ptr<Texture>& texture) {
+  auto material = std::make_shared<Material>(name, color);
+  material->SetBlendsTextureAlpha(true);
+  material->SetTexture(texture);
+  return material;
 }
 
 }  // namespace
 
 WorldText::WorldText()
-    : _material(std::make_shared<Material>("WorldText")),
-      _mesh(std::make_shared<Mesh>()),
-      _texture(std::make_shared<Texture>(1, 1, Color{1, 1, 1, 0})) {
-  _material->SetBlendsTextureAlpha(true);
-  _material->SetTexture(_texture);
-}
+    : _texture(std::make_shared<Texture>(1, 1, Color{1, 1, 1, 0})),
+      _material(GlyphMaterial("WorldText", {1, 1, 1, 1}, _texture)),
+      _outlineMaterial(GlyphMaterial("WorldText outline", _outlineColor, _texture)),
+      _mesh(std::make_shared<Mesh>()) {}
 
 WorldText::~WorldText() = default;
 
@@ -112,6 +138,22 @@ void WorldText::SetFontStyle(ui::FontStyle style) {
   _dirty = true;
 }
 
+void WorldText::SetColor(const Color& color) {
+  _material->SetColor(color);
+  SetOutlineColor(_outlineColor);
+}
+
+void WorldText::SetOutlineColor(const Color& color) {
+  _outlineColor = color;
+  const Color text = _material->GetColor();
+  _outlineMaterial->SetColor({color.r, color.g, color.b, color.a * text.a});
+}
+
+void WorldText::SetOutlineWidth(float width) {
+  _outlineWidth = std::max(width, 0.0f);
+  _dirty = true;
+}
+
 void WorldText::Refresh() {
   if (_dirty) Rebuild();
 }
@@ -120,14 +162,22 @@ void WorldText::Awake() {
   auto* renderer = GetComponent<MeshRenderer>();
   if (!renderer) renderer = &GetGameObject().AddComponent<MeshRenderer>();
   renderer->SetCastsShadows(false);
-  renderer->SetMaterial(0, _material);
   Refresh();
+  AssignMaterials(*renderer);
   renderer->SetMesh(_mesh);
+}
+
+void WorldText::AssignMaterials(MeshRenderer& renderer) const {
+  if (_hasOutline) renderer.SetMaterial(0, _outlineMaterial);
+  renderer.SetMaterial(_hasOutline ? 1 : 0, _material);
 }
 
 void WorldText::Rebuild() {
   _dirty = false;
-  MeshBuilder builder;
+  MeshBuilder fill;
+  MeshBuilder outline;
+  std::size_t glyphCount = 0;
+  bool outlined = false;
   std::shared_ptr<Texture> texture = std::make_shared<Texture>(1, 1, Color{1, 1, 1, 0});
   try {
     if (!_text.empty()) {
@@ -140,27 +190,55 @@ void WorldText::Rebuild() {
       settings.alignment = _alignment;
       settings.wrap = false;
       const ui::TextLayout layout = ui::LayOutText(face, _text, settings);
+      const int outlinePixels =
+          _outlineWidth > 0 ? std::clamp(static_cast<int>(std::lround(_outlineWidth / layout.unitsPerPixel)),
+                                         1, MaxOutlinePixels)
+                            : 0;
       ui::GlyphCache glyphs;
-      const std::vector<const ui::CachedGlyph*> rendered = RenderGlyphs(face, _fontStyle, layout, glyphs);
-      if (rendered.size() < layout.glyphs.size()) Log::Warning("world text \"" + _text + "\" cut short");
+      const RenderedGlyphs rendered = RenderGlyphs(face, _fontStyle, layout, outlinePixels, glyphs);
+      if (rendered.fill.size() < layout.glyphs.size() ||
+          (outlinePixels > 0 && rendered.outline.size() < layout.glyphs.size())) {
+        Log::Warning("world text \"" + _text + "\" cut short");
+      }
 
       int rows = 1;
-      for (const ui::CachedGlyph* glyph : rendered)
-        rows = std::max(rows, glyph->region.y + glyph->region.height);
+      for (const auto* list : {&rendered.fill, &rendered.outline}) {
+        for (const ui::CachedGlyph* glyph : *list)
+          rows = std::max(rows, glyph->region.y + glyph->region.height);
+      }
       const Vector2 atlasSize(static_cast<float>(glyphs.Atlas().Width()), static_cast<float>(rows));
-      for (std::size_t i = 0; i < rendered.size(); ++i) {
-        AddGlyphQuad(builder, layout.glyphs[i].origin, *rendered[i], layout.unitsPerPixel, atlasSize);
+      for (std::size_t i = 0; i < rendered.fill.size(); ++i) {
+        if (AddGlyphQuad(fill, layout.glyphs[i].origin, *rendered.fill[i], layout.unitsPerPixel, atlasSize))
+          ++glyphCount;
+      }
+      for (std::size_t i = 0; i < rendered.outline.size(); ++i) {
+        outlined |= AddGlyphQuad(outline, layout.glyphs[i].origin, *rendered.outline[i], layout.unitsPerPixel,
+                                 atlasSize);
       }
       texture = CoverageTexture(glyphs.Atlas(), rows);
     }
   } catch (const ui::FontError& e) {
-    builder = MeshBuilder();
+    fill = MeshBuilder();
+    glyphCount = 0;
+    outlined = false;
     Log::Error("world text \"" + _text + "\" not drawn: " + e.what());
   }
-  _mesh = std::make_shared<Mesh>(builder.Build());
+  if (outlined) {
+    Mesh mesh = outline.Build();
+    mesh.Append(fill.Build(), Matrix4(1), true);
+    _mesh = std::make_shared<Mesh>(std::move(mesh));
+  } else {
+    _mesh = std::make_shared<Mesh>(fill.Build());
+  }
+  _glyphCount = glyphCount;
+  _hasOutline = outlined;
   _texture = std::move(texture);
   _material->SetTexture(_texture);
-  if (auto* renderer = GetComponent<MeshRenderer>()) renderer->SetMesh(_mesh);
+  _outlineMaterial->SetTexture(_texture);
+  if (auto* renderer = GetComponent<MeshRenderer>()) {
+    AssignMaterials(*renderer);
+    renderer->SetMesh(_mesh);
+  }
 }
 
 }  // namespace engine::render

@@ -72,9 +72,11 @@ float HeartDistance(Vector2 p) {
   return d / Scale;
 }
 
-// An arrow pointing right: a shaft and a triangular head.
+// An arrow pointing right: a shaft and a triangular head. The shaft runs on into the head: were
+// they only to touch, both distances would be near zero along the join and the anti-aliased edge
+// would show there as a faint line across the arrow.
 float ArrowDistance(Vector2 p) {
-  const float shaft = BoxDistance(p - Vector2(-0.4f, 0), Vector2(0.5f, 0.25f));
+  const float shaft = BoxDistance(p - Vector2(-0.25f, 0), Vector2(0.65f, 0.25f));
   const float head = TriangleDistance(p, Vector2(0.1f, 0.75f), Vector2(0.9f, 0), Vector2(0.1f, -0.75f));
   return std::min(shaft, head);
 }

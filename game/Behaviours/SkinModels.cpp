@@ -10,7 +10,10 @@ Instances Instantiate(engine::GameObject& parent,
                       const Managers::PrefabsManager::TemplatesByName& templates) {
   Instances instances;
   for (const auto& [name, recipe] : templates) {
-    engine::GameObject& model = parent.GetScene().Instantiate(*recipe, &parent.GetTransform());
+    // Made at the parent's place, so the model sits where its display stands.
+    engine::GameObject& model =
+        parent.GetScene().Instantiate(*recipe, &parent.GetTransform(), parent.GetTransform().GetPosition(),
+                                      parent.GetTransform().GetRotation());
     model.SetName(name);
     instances.emplace(name, engine::Ref(&model));
   }

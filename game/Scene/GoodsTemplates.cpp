@@ -2,9 +2,17 @@
 
 #include <string>
 
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CylinderCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/ProceduralTextures.h"
+#include "game/Constants/CustomLayers.h"
 #include "game/Constants/Tags.h"
+#include "game/MiniGames/Scanning/Barcode.h"
+#include "game/MiniGames/Scanning/Item.h"
 #include "game/Scene/ModelParts.h"
 
 namespace Brindle::Scene {
@@ -59,10 +67,25 @@ std::string BarcodeDigits(std::size_t kindIndex) {
   return digits;
 }
 
+// Goods sit on the "Item" layer, the first of the game's own layers. Templates may be built before the
+// layer names are registered, so the index is taken from the fixed order rather than looked up.
+constexpr int ItemLayer = Constants::CustomLayers::FirstIndex;
+static_assert(Constants::CustomLayers::Names[0] == "Item");
+
+// Light goods tumble on the belt but do not knock each other far.
+constexpr float GoodsMass = 0.4f;
+constexpr Color HighlightGreen{0.25f, 1.0f, 0.45f, 1};
+// The highlight frames the sticker, just behind its face.
+constexpr float HighlightMargin = 1.3f;
+// The scanner stops this far in front of the sticker.
+constexpr float ScannerStandOff = 0.12f;
+
 // Parts shared by every copy of one kind of goods.
 struct GoodsModel {
-  std::shared_ptr<engine::render::Mesh> body, accent, cap, sticker;
-  std::shared_ptr<engine::render::Material> bodyPaint, accentPaint, stickerPaint;
+  Shape shape = Shape::Box;
+  Vector3 bodySize{0, 0, 0};  // the body collider: box edges, or radius (x) and height (y)
+  std::shared_ptr<engine::render::Mesh> body, accent, cap, sticker, highlight;
+  std::shared_ptr<engine::render::Material> bodyPaint, accentPaint, stickerPaint, highlightPaint;
   Vector3 accentPosition{0, 0, 0};
   Vector3 capPosition{0, 0, 0};
   float stickerDepth = 0;  // distance of the sticker's face from the centre, towards +z
@@ -73,6 +96,7 @@ GoodsModel MakeModel(const GoodsKind& kind, std::size_t index) {
   GoodsModel m;
   const Vector3 s = kind.size;
   const float radius = s.x / 2;
+  m.shape = kind.shape;
   m.bodyPaint = ModelParts::Paint(std::string(kind.name) + "Body", kind.body);
   m.accentPaint = ModelParts::Paint(std::string(kind.name) + "Accent", kind.accent);
   switch (kind.shape) {
@@ -81,18 +105,21 @@ GoodsModel MakeModel(const GoodsKind& kind, std::size_t index) {
       m.accent = ModelParts::Share(meshes::Extrusion({{-s.x / 2, 0}, {s.x / 2, 0}, {0, s.y * 0.2f}}, s.z));
       m.accentPosition = {0, s.y * 0.4f, -s.z / 2};
       m.stickerDepth = s.z / 2;
+      m.bodySize = {s.x, s.y * 0.8f, s.z};
       break;
     case Shape::Box:
       m.body = ModelParts::Share(meshes::Box(s));
       m.accent = ModelParts::Share(meshes::Box({s.x * 1.01f, s.y * 0.25f, s.z * 1.01f}));
       m.accentPosition = {0, s.y * 0.3f, 0};
       m.stickerDepth = s.z / 2;
+      m.bodySize = s;
       break;
     case Shape::Can:
       m.body = ModelParts::Share(meshes::Cylinder(radius, s.y, 14));
       m.accent = ModelParts::Share(meshes::Cylinder(radius * 0.92f, s.y * 0.06f, 14));
       m.accentPosition = {0, s.y * 0.52f, 0};
       m.stickerDepth = radius;
+      m.bodySize = {radius, s.y, 0};
       break;
     case Shape::Bottle:
       m.body = ModelParts::Share(meshes::Cylinder(radius, s.y * 0.65f, 12));
@@ -101,12 +128,15 @@ GoodsModel MakeModel(const GoodsKind& kind, std::size_t index) {
       m.cap = ModelParts::Share(meshes::Cylinder(radius * 0.35f, s.y * 0.12f, 10));
       m.capPosition = {0, s.y * 0.575f, 0};
       m.stickerDepth = radius;
+      m.bodySize = {radius, s.y * 0.65f, 0};
       break;
     case Shape::Fruit:
       m.body = ModelParts::Share(meshes::Sphere(radius, 12, 8));
       m.accent = ModelParts::Share(meshes::Cylinder(radius * 0.08f, radius * 0.5f, 6));
       m.accentPosition = {0, radius * 1.1f, 0};
-      m.stickerDepth = radius * 0.92f;
+      // On the skin, not in it: the scanner has to see the sticker before the fruit's body.
+      m.stickerDepth = radius;
+      m.bodySize = {radius, 0, 0};
       break;
   }
   m.stickerHeight = std::min(s.y * 0.35f, 0.05f);
@@ -114,7 +144,48 @@ GoodsModel MakeModel(const GoodsKind& kind, std::size_t index) {
   m.sticker = ModelParts::Share(meshes::Box({stickerWidth, m.stickerHeight, 0.002f}));
   m.stickerPaint = ModelParts::Paint(std::string(kind.name) + "Barcode", {1, 1, 1, 1});
   m.stickerPaint->SetTexture(engine::render::textures::Barcode(BarcodeDigits(index)));
+  m.highlight = ModelParts::Share(
+      meshes::Box({stickerWidth * HighlightMargin, m.stickerHeight * HighlightMargin, 0.001f}));
+  m.highlightPaint = ModelParts::Paint(std::string(kind.name) + "Highlight", HighlightGreen);
   return m;
+}
+
+// The body: one dynamic rigid body whose first collider is the body's own shape.
+void AddBody(engine::GameObject& root, const GoodsModel& model) {
+  root.SetLayer(ItemLayer);
+  switch (model.shape) {
+    case Shape::Carton:
+    case Shape::Box:
+      root.AddComponent<engine::physics::BoxCollider>().SetSize(model.bodySize);
+      break;
+    case Shape::Can:
+    case Shape::Bottle: {
+      auto& cylinder = root.AddComponent<engine::physics::CylinderCollider>();
+      cylinder.SetRadius(model.bodySize.x);
+      cylinder.SetHeight(model.bodySize.y);
+      break;
+    }
+    case Shape::Fruit:
+      root.AddComponent<engine::physics::SphereCollider>().SetRadius(model.bodySize.x);
+      break;
+  }
+  root.AddComponent<engine::physics::Rigidbody>().SetMass(GoodsMass);
+  root.AddComponent<MiniGames::Scanning::Item>();
+}
+
+// The sticker is solid, so the scanner's line of sight stops on it; its highlight starts hidden.
+void AddBarcode(engine::GameObject& sticker, const GoodsModel& model) {
+  sticker.SetTag(std::string(Constants::Tags::Barcode));
+  sticker.SetLayer(ItemLayer);
+  const auto& stickerBounds = model.sticker->GetBounds();
+  sticker.AddComponent<engine::physics::BoxCollider>().SetSize(stickerBounds.max - stickerBounds.min);
+  auto& highlight = ModelParts::Part(sticker, "Highlight", model.highlight, model.highlightPaint, {0, 0, 0});
+  highlight.SetActive(false);
+  auto& destination = sticker.GetScene().CreateGameObject("ScannerDestination", &sticker.GetTransform());
+  destination.GetTransform().SetLocalPosition({0, 0, ScannerStandOff});
+  auto& barcode = sticker.AddComponent<MiniGames::Scanning::Barcode>();
+  barcode.highlight = &highlight;
+  barcode.scannerDestinationPosition = &destination;
 }
 
 }  // namespace
@@ -129,9 +200,10 @@ std::vector<engine::Template> GoodsTemplates::Build() {
            ModelParts::Part(root, "Body", model->body, model->bodyPaint, {0, 0, 0});
            ModelParts::Part(root, "Accent", model->accent, model->accentPaint, model->accentPosition);
            if (model->cap) ModelParts::Part(root, "Cap", model->cap, model->accentPaint, model->capPosition);
+           AddBody(root, *model);
            auto& sticker = ModelParts::Part(root, "Barcode", model->sticker, model->stickerPaint,
                                             {0, 0, model->stickerDepth + 0.001f});
-           sticker.SetTag(std::string(Constants::Tags::Barcode));
+           AddBarcode(sticker, *model);
          }});
   }
   return templates;

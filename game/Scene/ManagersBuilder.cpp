@@ -7,6 +7,7 @@
 #include "game/Scene/GoodsTemplates.h"
 #include "game/Scene/SkinTemplates.h"
 #include "game/Scene/SoundEffects.h"
+#include "game/Scene/StoreBuilder.h"
 #include "game/Schemas/MasterDataLoader.h"
 #include "game/Schemas/SkinTemplateNames.h"
 
@@ -41,7 +42,9 @@ GameManagers ManagersBuilder::Build(engine::Scene& scene, const std::filesystem:
 
   // The tables may only reward skins that have a template.
   const auto skinNames = Schemas::SkinTemplateNames::Of(m.prefabs->scannerPrefabs, m.prefabs->cartPrefabs);
-  m.masterData->masterDataGroups = Schemas::MasterDataLoader::Load(dataDirectory, skinNames);
+  // ... and name only decorations, shelves and materials the store has.
+  const auto interiorNames = StoreBuilder::TemplateNames();
+  m.masterData->masterDataGroups = Schemas::MasterDataLoader::Load(dataDirectory, skinNames, &interiorNames);
   m.masterData->playerPrefsManager = m.playerPrefs;
   m.playerPrefs->masterDataManager = m.masterData;
   m.playerPrefs->skinTemplateNames = skinNames;

@@ -3,7 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/PrimitiveMeshes.h"
+#include "engine/render/ProceduralTextures.h"
 #include "game/Scene/ModelParts.h"
 
 namespace Brindle::Scene {
@@ -11,26 +14,147 @@ namespace Brindle::Scene {
 namespace {
 
 using engine::Color;
+using engine::GameObject;
 using engine::Vector3;
 namespace meshes = engine::render::meshes;
+namespace textures = engine::render::textures;
+using MeshPtr = std::shared_ptr<engine::render::Mesh>;
+using Paint = std::shared_ptr<engine::render::Material>;
+
+// Every part is a direct child of the model's root, so each can be dimmed on its own.
+
+// The extras that tell one scanner skin from another at a glance.
+enum ScannerExtra : unsigned {
+  Plain = 0,
+  Fins = 1 << 0,        // two swept fins along the head
+  GlowRing = 1 << 1,    // a ring round the window
+  Antenna = 1 << 2,     // a whip with a bead on top
+  Knobs = 1 << 3,       // two round buttons on top
+  CoiledCable = 1 << 4  // a curly cord from the grip
+};
 
 struct ScannerSkin {
   const char* name;
   Color body;
   Color grip;
-  Color window;
-  bool pointedHead;  // a cone nose instead of a flat head
+  Color accent;
+  Color window;  // always a shade of red: the scanner's laser window
+  unsigned extras;
 };
 
+constexpr Color LaserRed{0.95f, 0.10f, 0.12f, 1};
+
 const ScannerSkin ScannerSkins[] = {
-    {"ScannerNormal", {0.25f, 0.27f, 0.3f, 1}, {0.12f, 0.12f, 0.14f, 1}, {0.95f, 0.1f, 0.1f, 1}, false},
-    {"ScannerBlue", {0.2f, 0.45f, 0.9f, 1}, {0.1f, 0.2f, 0.45f, 1}, {0.95f, 0.2f, 0.2f, 1}, false},
-    {"ScannerNeon", {0.1f, 0.1f, 0.12f, 1}, {0.2f, 1.0f, 0.4f, 1}, {0.2f, 1.0f, 0.9f, 1}, true},
-    {"ScannerGold", {0.95f, 0.75f, 0.2f, 1}, {0.55f, 0.4f, 0.1f, 1}, {0.9f, 0.1f, 0.1f, 1}, false},
-    {"ScannerRetro", {0.9f, 0.85f, 0.7f, 1}, {0.55f, 0.35f, 0.2f, 1}, {0.9f, 0.3f, 0.1f, 1}, false},
-    {"ScannerLaser", {0.55f, 0.1f, 0.8f, 1}, {0.2f, 0.05f, 0.3f, 1}, {1.0f, 0.1f, 0.6f, 1}, true},
-    {"ScannerCandy", {1.0f, 0.6f, 0.8f, 1}, {0.6f, 0.9f, 1.0f, 1}, {1.0f, 1.0f, 0.5f, 1}, false},
-    {"ScannerChrome", {0.82f, 0.84f, 0.88f, 1}, {0.35f, 0.37f, 0.4f, 1}, {0.3f, 0.6f, 1.0f, 1}, true},
+    {"ScannerNormal",
+     {0.24f, 0.26f, 0.30f, 1},
+     {0.12f, 0.12f, 0.14f, 1},
+     {1.0f, 0.78f, 0.12f, 1},
+     LaserRed,
+     Plain},
+    {"ScannerBlue",
+     {0.18f, 0.46f, 0.94f, 1},
+     {0.08f, 0.18f, 0.42f, 1},
+     {0.95f, 0.97f, 1.0f, 1},
+     LaserRed,
+     Knobs},
+    {"ScannerNeon",
+     {0.10f, 0.10f, 0.14f, 1},
+     {0.16f, 0.16f, 0.22f, 1},
+     {0.25f, 1.0f, 0.45f, 1},
+     {1.0f, 0.15f, 0.35f, 1},
+     GlowRing | Antenna},
+    {"ScannerGold",
+     {0.98f, 0.76f, 0.20f, 1},
+     {0.45f, 0.28f, 0.10f, 1},
+     {1.0f, 0.95f, 0.70f, 1},
+     LaserRed,
+     Fins},
+    {"ScannerRetro",
+     {0.93f, 0.86f, 0.70f, 1},
+     {0.50f, 0.32f, 0.18f, 1},
+     {0.92f, 0.45f, 0.15f, 1},
+     {0.85f, 0.20f, 0.10f, 1},
+     CoiledCable},
+    {"ScannerLaser",
+     {0.55f, 0.14f, 0.88f, 1},
+     {0.22f, 0.06f, 0.34f, 1},
+     {1.0f, 0.30f, 0.75f, 1},
+     {1.0f, 0.05f, 0.20f, 1},
+     Fins | GlowRing},
+    {"ScannerCandy",
+     {1.0f, 0.62f, 0.80f, 1},
+     {0.55f, 0.92f, 0.84f, 1},
+     {1.0f, 0.95f, 0.45f, 1},
+     {1.0f, 0.25f, 0.35f, 1},
+     Knobs | Antenna},
+    {"ScannerChrome",
+     {0.84f, 0.86f, 0.90f, 1},
+     {0.28f, 0.30f, 0.34f, 1},
+     {0.30f, 0.62f, 1.0f, 1},
+     LaserRed,
+     Fins | CoiledCable},
+};
+
+// The meshes every scanner shares; the template's origin is in its head, the window faces +z.
+struct ScannerMeshes {
+  MeshPtr head = ModelParts::Share(meshes::RoundedBox({0.07f, 0.06f, 0.13f}, 0.02f));
+  MeshPtr bezel = ModelParts::Share(meshes::RoundedBox({0.086f, 0.076f, 0.035f}, 0.014f));
+  MeshPtr window = ModelParts::Share(meshes::RoundedBox({0.066f, 0.052f, 0.008f}, 0.003f));
+  MeshPtr grip = ModelParts::Share(meshes::RoundedBox({0.044f, 0.12f, 0.054f}, 0.016f));
+  MeshPtr gripCap = ModelParts::Share(meshes::Cylinder(0.028f, 0.016f, 14));
+  MeshPtr trigger = ModelParts::Share(meshes::RoundedBox({0.016f, 0.036f, 0.022f}, 0.007f));
+  MeshPtr stripe = ModelParts::Share(meshes::Box({0.022f, 0.004f, 0.1f}));
+  MeshPtr led = ModelParts::Share(meshes::Sphere(0.007f, 8, 4));
+  MeshPtr fin = ModelParts::Share(meshes::RoundedBox({0.006f, 0.032f, 0.06f}, 0.002f));
+  MeshPtr ring = ModelParts::Share(meshes::Torus(0.046f, 0.007f, 20, 6));
+  MeshPtr whip = ModelParts::Share(meshes::Cylinder(0.0035f, 0.06f, 6));
+  MeshPtr bead = ModelParts::Share(meshes::Sphere(0.009f, 8, 4));
+  MeshPtr knob = ModelParts::Share(meshes::Sphere(0.013f, 10, 5));
+  MeshPtr coil = ModelParts::Share(meshes::Torus(0.016f, 0.005f, 12, 5));
+};
+
+struct ScannerPaints {
+  Paint body, grip, accent, window, led;
+};
+
+void BuildScanner(GameObject& root, const ScannerMeshes& m, const ScannerPaints& p, unsigned extras) {
+  ModelParts::Part(root, "Head", m.head, p.body, {0, 0.02f, 0});
+  ModelParts::Part(root, "Bezel", m.bezel, p.accent, {0, 0.022f, 0.07f});
+  ModelParts::Part(root, "Window", m.window, p.window, {0, 0.022f, 0.089f});
+  ModelParts::Part(root, "Grip", m.grip, p.grip, {0, -0.052f, -0.032f}, {-18, 0, 0});
+  ModelParts::Part(root, "Grip Cap", m.gripCap, p.accent, {0, -0.112f, -0.052f}, {-18, 0, 0});
+  ModelParts::Part(root, "Trigger", m.trigger, p.accent, {0, -0.022f, 0.02f}, {-12, 0, 0});
+  ModelParts::Part(root, "Top Stripe", m.stripe, p.accent, {0, 0.0515f, -0.005f});
+  ModelParts::Part(root, "Led", m.led, p.led, {0.022f, 0.05f, -0.045f});
+  if (extras & Fins) {
+    for (float side : {-1.0f, 1.0f})
+      ModelParts::Part(root, "Fin", m.fin, p.accent, {side * 0.038f, 0.04f, -0.035f}, {-20, 0, side * 25});
+  }
+  if (extras & GlowRing)
+    ModelParts::Part(root, "Glow Ring", m.ring, p.accent, {0, 0.022f, 0.09f}, {90, 0, 0});
+  if (extras & Antenna) {
+    ModelParts::Part(root, "Antenna", m.whip, p.grip, {-0.022f, 0.08f, -0.045f});
+    ModelParts::Part(root, "Antenna Bead", m.bead, p.accent, {-0.022f, 0.112f, -0.045f});
+  }
+  if (extras & Knobs) {
+    for (float z : {-0.04f, -0.005f}) ModelParts::Part(root, "Knob", m.knob, p.accent, {-0.018f, 0.05f, z});
+  }
+  if (extras & CoiledCable) {
+    for (int turn = 0; turn < 4; ++turn) {
+      const float drop = static_cast<float>(turn) * 0.012f;
+      ModelParts::Part(root, "Cable Coil", m.coil, p.grip, {0, -0.128f - drop, -0.058f - drop * 0.5f});
+    }
+  }
+}
+
+// The extras of the cart skins.
+enum CartExtra : unsigned {
+  Basic = 0,
+  Hovers = 1 << 0,       // a glowing disc instead of wheels
+  Spoiler = 1 << 1,      // a racing wing over the handle
+  WoodPanels = 1 << 2,   // planked walls
+  WirePanels = 1 << 3,   // striped walls that read as wire mesh
+  RacingStripe = 1 << 4  // a stripe along each side
 };
 
 struct CartSkin {
@@ -38,78 +162,188 @@ struct CartSkin {
   Color frame;
   Color basket;
   Color wheels;
-  bool hovers;  // a glowing disc instead of wheels
+  Color handle;
+  Color accent;
+  unsigned extras;
 };
 
 const CartSkin CartSkins[] = {
-    {"Cart0", {0.75f, 0.77f, 0.8f, 1}, {0.6f, 0.62f, 0.66f, 1}, {0.1f, 0.1f, 0.1f, 1}, false},
-    {"CartRed", {0.85f, 0.15f, 0.15f, 1}, {0.95f, 0.4f, 0.4f, 1}, {0.1f, 0.1f, 0.1f, 1}, false},
-    {"CartMint", {0.4f, 0.85f, 0.7f, 1}, {0.75f, 0.97f, 0.88f, 1}, {0.2f, 0.3f, 0.3f, 1}, false},
-    {"CartWooden", {0.5f, 0.32f, 0.17f, 1}, {0.72f, 0.52f, 0.32f, 1}, {0.25f, 0.15f, 0.08f, 1}, false},
-    {"CartRacing", {0.1f, 0.1f, 0.12f, 1}, {1.0f, 0.8f, 0.1f, 1}, {0.9f, 0.1f, 0.1f, 1}, false},
-    {"CartGolden", {0.95f, 0.75f, 0.2f, 1}, {1.0f, 0.88f, 0.45f, 1}, {0.4f, 0.3f, 0.1f, 1}, false},
-    {"CartSky", {0.45f, 0.7f, 1.0f, 1}, {0.85f, 0.93f, 1.0f, 1}, {0.95f, 0.95f, 1.0f, 1}, false},
-    {"CartHover", {0.3f, 0.3f, 0.4f, 1}, {0.6f, 0.5f, 0.95f, 1}, {0.3f, 1.0f, 1.0f, 1}, true},
+    {"Cart0",
+     {0.72f, 0.75f, 0.80f, 1},
+     {0.58f, 0.62f, 0.68f, 1},
+     {0.12f, 0.12f, 0.14f, 1},
+     {0.90f, 0.20f, 0.20f, 1},
+     {0.90f, 0.20f, 0.20f, 1},
+     WirePanels},
+    {"CartRed",
+     {0.85f, 0.14f, 0.16f, 1},
+     {0.96f, 0.40f, 0.40f, 1},
+     {0.12f, 0.12f, 0.14f, 1},
+     {0.98f, 0.96f, 0.92f, 1},
+     {0.98f, 0.96f, 0.92f, 1},
+     WirePanels},
+    {"CartMint",
+     {0.30f, 0.78f, 0.64f, 1},
+     {0.72f, 0.96f, 0.86f, 1},
+     {0.20f, 0.32f, 0.30f, 1},
+     {1.0f, 0.62f, 0.70f, 1},
+     {1.0f, 0.62f, 0.70f, 1},
+     Basic},
+    {"CartWooden",
+     {0.42f, 0.26f, 0.13f, 1},
+     {1, 1, 1, 1},
+     {0.22f, 0.14f, 0.08f, 1},
+     {0.85f, 0.65f, 0.30f, 1},
+     {0.85f, 0.65f, 0.30f, 1},
+     WoodPanels},
+    {"CartRacing",
+     {0.10f, 0.10f, 0.12f, 1},
+     {1.0f, 0.80f, 0.10f, 1},
+     {0.90f, 0.12f, 0.12f, 1},
+     {0.90f, 0.12f, 0.12f, 1},
+     {0.10f, 0.10f, 0.12f, 1},
+     Spoiler | RacingStripe},
+    {"CartGolden",
+     {0.95f, 0.72f, 0.18f, 1},
+     {1.0f, 0.88f, 0.45f, 1},
+     {0.40f, 0.28f, 0.08f, 1},
+     {0.55f, 0.10f, 0.65f, 1},
+     {1.0f, 0.98f, 0.80f, 1},
+     WirePanels | RacingStripe},
+    {"CartSky",
+     {0.40f, 0.66f, 1.0f, 1},
+     {0.84f, 0.93f, 1.0f, 1},
+     {0.96f, 0.96f, 1.0f, 1},
+     {1.0f, 0.90f, 0.35f, 1},
+     {1.0f, 1.0f, 1.0f, 1},
+     Basic},
+    {"CartHover",
+     {0.28f, 0.28f, 0.38f, 1},
+     {0.60f, 0.48f, 0.96f, 1},
+     {0.30f, 1.0f, 1.0f, 1},
+     {0.30f, 1.0f, 1.0f, 1},
+     {0.30f, 1.0f, 1.0f, 1},
+     Hovers | Spoiler},
 };
+
+// The cart's basket: the template's origin is on the floor under its centre, the handle at -z.
+constexpr Vector3 FloorSize{0.5f, 0.025f, 0.78f};
+constexpr Vector3 SideSize{0.025f, 0.34f, 0.78f};
+constexpr Vector3 EndSize{0.5f, 0.34f, 0.025f};
+constexpr float FloorHeight = 0.45f;
+constexpr float WallHeight = 0.63f;
+constexpr float CartMass = 20;
+
+struct CartMeshes {
+  MeshPtr floor = ModelParts::Share(meshes::Box(FloorSize));
+  MeshPtr side = ModelParts::Share(meshes::Box(SideSize));
+  MeshPtr end = ModelParts::Share(meshes::Box(EndSize));
+  MeshPtr sideRim = ModelParts::Share(meshes::RoundedBox({0.045f, 0.04f, 0.82f}, 0.018f));
+  MeshPtr endRim = ModelParts::Share(meshes::RoundedBox({0.545f, 0.04f, 0.045f}, 0.018f));
+  MeshPtr handle = ModelParts::Share(meshes::Capsule(0.024f, 0.58f, 10, 3));
+  MeshPtr post = ModelParts::Share(meshes::Box({0.026f, 0.24f, 0.026f}));
+  MeshPtr rail = ModelParts::Share(meshes::Box({0.03f, 0.03f, 0.8f}));
+  MeshPtr leg = ModelParts::Share(meshes::Box({0.03f, 0.34f, 0.03f}));
+  MeshPtr wheel = ModelParts::Share(meshes::Cylinder(0.06f, 0.035f, 14));
+  MeshPtr hub = ModelParts::Share(meshes::Cylinder(0.026f, 0.042f, 10));
+  MeshPtr plate = ModelParts::Share(meshes::RoundedBox({0.22f, 0.11f, 0.012f}, 0.02f));
+  MeshPtr stripe = ModelParts::Share(meshes::Box({0.006f, 0.06f, 0.74f}));
+  MeshPtr wing = ModelParts::Share(meshes::RoundedBox({0.58f, 0.022f, 0.13f}, 0.008f));
+  MeshPtr disc = ModelParts::Share(meshes::Cylinder(0.32f, 0.05f, 24));
+  MeshPtr glow = ModelParts::Share(meshes::Torus(0.32f, 0.028f, 28, 6));
+};
+
+struct CartPaints {
+  Paint frame, walls, wheels, handle, accent;
+};
+
+void Wall(GameObject& root, const std::string& name, const MeshPtr& mesh, const Paint& paint,
+          const Vector3& size, const Vector3& position) {
+  GameObject& wall = ModelParts::Part(root, name, mesh, paint, position);
+  wall.AddComponent<engine::physics::BoxCollider>().SetSize(size);
+}
+
+void BuildCart(GameObject& root, const CartMeshes& m, const CartPaints& p, unsigned extras) {
+  auto& body = root.AddComponent<engine::physics::Rigidbody>();
+  body.SetMass(CartMass);
+  body.SetKinematic(true);
+  // The basket's floor and walls are its colliders, so goods can land inside it.
+  Wall(root, "Floor", m.floor, p.walls, FloorSize, {0, FloorHeight, 0});
+  Wall(root, "Left Side", m.side, p.walls, SideSize, {-0.2375f, WallHeight, 0});
+  Wall(root, "Right Side", m.side, p.walls, SideSize, {0.2375f, WallHeight, 0});
+  Wall(root, "Front", m.end, p.walls, EndSize, {0, WallHeight, 0.3775f});
+  Wall(root, "Back", m.end, p.walls, EndSize, {0, WallHeight, -0.3775f});
+  for (float x : {-0.24f, 0.24f}) ModelParts::Part(root, "Side Rim", m.sideRim, p.frame, {x, 0.81f, 0});
+  for (float z : {-0.39f, 0.39f}) ModelParts::Part(root, "End Rim", m.endRim, p.frame, {0, 0.81f, z});
+  ModelParts::Part(root, "Front Plate", m.plate, p.accent, {0, 0.66f, 0.396f});
+  for (float x : {-0.23f, 0.23f})
+    ModelParts::Part(root, "Handle Post", m.post, p.frame, {x, 0.9f, -0.44f}, {-28, 0, 0});
+  ModelParts::Part(root, "Handle", m.handle, p.handle, {0, 1.0f, -0.5f}, {0, 0, 90});
+  for (float x : {-0.2f, 0.2f}) ModelParts::Part(root, "Rail", m.rail, p.frame, {x, 0.12f, 0});
+  for (float x : {-0.2f, 0.2f}) {
+    for (float z : {-0.33f, 0.33f}) {
+      ModelParts::Part(root, "Leg", m.leg, p.frame, {x, 0.28f, z});
+      if (extras & Hovers) continue;
+      ModelParts::Part(root, "Wheel", m.wheel, p.wheels, {x, 0.06f, z}, {0, 0, 90});
+      ModelParts::Part(root, "Hub", m.hub, p.frame, {x, 0.06f, z}, {0, 0, 90});
+    }
+  }
+  if (extras & Hovers) {
+    ModelParts::Part(root, "Hover Disc", m.disc, p.frame, {0, 0.08f, 0});
+    ModelParts::Part(root, "Hover Glow", m.glow, p.wheels, {0, 0.08f, 0});
+  }
+  if (extras & Spoiler) {
+    ModelParts::Part(root, "Spoiler", m.wing, p.accent, {0, 1.1f, -0.58f}, {-8, 0, 0});
+    for (float x : {-0.2f, 0.2f}) ModelParts::Part(root, "Spoiler Post", m.post, p.frame, {x, 1.02f, -0.56f});
+  }
+  if (extras & RacingStripe) {
+    for (float x : {-0.252f, 0.252f})
+      ModelParts::Part(root, "Stripe", m.stripe, p.accent, {x, WallHeight, 0});
+  }
+}
+
+Paint WallPaint(const CartSkin& skin) {
+  Paint walls = ModelParts::Paint(std::string(skin.name) + "Basket", skin.basket);
+  if (skin.extras & WoodPanels) {
+    walls->SetTexture(textures::Wood(64, {0.82f, 0.60f, 0.36f, 1}, {0.60f, 0.40f, 0.22f, 1}, 4));
+  } else if (skin.extras & WirePanels) {
+    // Tinted by the basket colour: light bands between slightly darker "wires".
+    walls->SetTexture(textures::Stripes(64, 8, {1, 1, 1, 1}, {0.78f, 0.80f, 0.84f, 1}));
+  }
+  return walls;
+}
 
 }  // namespace
 
 std::vector<engine::Template> SkinTemplates::Scanners() {
-  // A hand-held scanner: a grip, a head tilted forward and the red window on its front.
-  const auto grip = ModelParts::Share(meshes::RoundedBox({0.04f, 0.12f, 0.05f}, 0.012f));
-  const auto head = ModelParts::Share(meshes::RoundedBox({0.07f, 0.05f, 0.1f}, 0.015f));
-  const auto nose = ModelParts::Share(meshes::Cone(0.03f, 0.05f, 10));
-  const auto window = ModelParts::Share(meshes::Box({0.055f, 0.03f, 0.004f}));
-  const auto trigger = ModelParts::Share(meshes::Box({0.015f, 0.03f, 0.015f}));
+  const auto parts = std::make_shared<const ScannerMeshes>();
+  const Paint led = ModelParts::Paint("ScannerLed", {0.3f, 1.0f, 0.4f, 1});
   std::vector<engine::Template> templates;
   for (const ScannerSkin& skin : ScannerSkins) {
-    const auto body = ModelParts::Paint(std::string(skin.name) + "Body", skin.body);
-    const auto gripPaint = ModelParts::Paint(std::string(skin.name) + "Grip", skin.grip);
-    const auto glass = ModelParts::Paint(std::string(skin.name) + "Window", skin.window);
-    const bool pointed = skin.pointedHead;
+    const std::string name = skin.name;
+    const ScannerPaints paints{ModelParts::Paint(name + "Body", skin.body),
+                               ModelParts::Paint(name + "Grip", skin.grip),
+                               ModelParts::Paint(name + "Accent", skin.accent),
+                               ModelParts::Paint(name + "Window", skin.window), led};
+    const unsigned extras = skin.extras;
     templates.push_back(
-        {skin.name, [=](engine::GameObject& root) {
-           ModelParts::Part(root, "Grip", grip, gripPaint, {0, -0.05f, -0.02f}, {-15, 0, 0});
-           ModelParts::Part(root, "Head", head, body, {0, 0.02f, 0.01f});
-           ModelParts::Part(root, "Trigger", trigger, gripPaint, {0, -0.015f, 0.015f});
-           if (pointed) ModelParts::Part(root, "Nose", nose, body, {0, 0.02f, 0.075f}, {90, 0, 0});
-           ModelParts::Part(root, "Window", window, glass, {0, 0.02f, pointed ? 0.1f : 0.062f});
-         }});
+        {name, [parts, paints, extras](GameObject& root) { BuildScanner(root, *parts, paints, extras); }});
   }
   return templates;
 }
 
 std::vector<engine::Template> SkinTemplates::Carts() {
-  // A shopping cart: a basket of four walls and a floor on a frame, a handle and four wheels.
-  const auto floor = ModelParts::Share(meshes::Box({0.5f, 0.02f, 0.8f}));
-  const auto side = ModelParts::Share(meshes::Box({0.02f, 0.35f, 0.8f}));
-  const auto end = ModelParts::Share(meshes::Box({0.5f, 0.35f, 0.02f}));
-  const auto handle = ModelParts::Share(meshes::Cylinder(0.015f, 0.55f, 8));
-  const auto leg = ModelParts::Share(meshes::Box({0.03f, 0.45f, 0.03f}));
-  const auto wheel = ModelParts::Share(meshes::Cylinder(0.05f, 0.03f, 10));
-  const auto disc = ModelParts::Share(meshes::Cylinder(0.3f, 0.03f, 16));
+  const auto parts = std::make_shared<const CartMeshes>();
   std::vector<engine::Template> templates;
   for (const CartSkin& skin : CartSkins) {
-    const auto frame = ModelParts::Paint(std::string(skin.name) + "Frame", skin.frame);
-    const auto basket = ModelParts::Paint(std::string(skin.name) + "Basket", skin.basket);
-    const auto wheels = ModelParts::Paint(std::string(skin.name) + "Wheels", skin.wheels);
-    const bool hovers = skin.hovers;
-    templates.push_back({skin.name, [=](engine::GameObject& root) {
-                           ModelParts::Part(root, "Floor", floor, basket, {0, 0.5f, 0});
-                           ModelParts::Part(root, "LeftSide", side, basket, {-0.24f, 0.67f, 0});
-                           ModelParts::Part(root, "RightSide", side, basket, {0.24f, 0.67f, 0});
-                           ModelParts::Part(root, "Front", end, basket, {0, 0.67f, 0.39f});
-                           ModelParts::Part(root, "Back", end, basket, {0, 0.67f, -0.39f});
-                           ModelParts::Part(root, "Handle", handle, frame, {0, 0.95f, -0.48f}, {0, 0, 90});
-                           for (float x : {-0.22f, 0.22f}) {
-                             for (float z : {-0.35f, 0.35f}) {
-                               ModelParts::Part(root, "Leg", leg, frame, {x, 0.27f, z});
-                               if (!hovers)
-                                 ModelParts::Part(root, "Wheel", wheel, wheels, {x, 0.05f, z}, {0, 0, 90});
-                             }
-                           }
-                           if (hovers) ModelParts::Part(root, "HoverDisc", disc, wheels, {0, 0.05f, 0});
-                         }});
+    const std::string name = skin.name;
+    const CartPaints paints{ModelParts::Paint(name + "Frame", skin.frame), WallPaint(skin),
+                            ModelParts::Paint(name + "Wheels", skin.wheels),
+                            ModelParts::Paint(name + "Handle", skin.handle),
+                            ModelParts::Paint(name + "Accent", skin.accent)};
+    const unsigned extras = skin.extras;
+    templates.push_back(
+        {name, [parts, paints, extras](GameObject& root) { BuildCart(root, *parts, paints, extras); }});
   }
   return templates;
 }

@@ -102,7 +102,8 @@ GoodsUpdationMasterDataSchema ReadGoods(MasterDataRowReader& row) {
 }  // namespace
 
 std::vector<WeightMasterDataPair> MasterDataLoader::Load(const std::filesystem::path& dataDirectory,
-                                                         const SkinTemplateNames& skinTemplateNames) {
+                                                         const SkinTemplateNames& skinTemplateNames,
+                                                         const InteriorTemplateNames* interiorTemplateNames) {
   const std::filesystem::path folder = dataDirectory / "masterdata";
   const std::filesystem::path file = folder / "groups.json";
   const nlohmann::json groups = ReadJson(file);
@@ -125,14 +126,14 @@ std::vector<WeightMasterDataPair> MasterDataLoader::Load(const std::filesystem::
     std::error_code error;
     if (!std::filesystem::is_regular_file(groupFile, error))
       row.Fail("masterData", "no file " + groupFile.string());
-    loaded.push_back({weight, LoadGroup(groupFile, name, skinTemplateNames)});
+    loaded.push_back({weight, LoadGroup(groupFile, name, skinTemplateNames, interiorTemplateNames)});
   }
   return loaded;
 }
 
-std::shared_ptr<const MasterData> MasterDataLoader::LoadGroup(const std::filesystem::path& file,
-                                                              const std::string& groupName,
-                                                              const SkinTemplateNames& skinTemplateNames) {
+std::shared_ptr<const MasterData> MasterDataLoader::LoadGroup(
+    const std::filesystem::path& file, const std::string& groupName,
+    const SkinTemplateNames& skinTemplateNames, const InteriorTemplateNames* interiorTemplateNames) {
   const nlohmann::json json = ReadJson(file);
   MasterDataRowReader group(json, file, "");
   std::string name = group.String("name");
@@ -147,7 +148,7 @@ std::shared_ptr<const MasterData> MasterDataLoader::LoadGroup(const std::filesys
 
   auto masterData = std::make_shared<const MasterData>(
       std::move(name), std::move(stage), std::move(wallpaper), std::move(decor), std::move(goods));
-  MasterDataValidator(file, skinTemplateNames).Validate(*masterData);
+  MasterDataValidator(file, skinTemplateNames, interiorTemplateNames).Validate(*masterData);
   return masterData;
 }
 

@@ -15,7 +15,6 @@ namespace Brindle::Schemas {
 
 namespace {
 
-
 constexpr int MaxCheckoutItemCount = 1000;
 
 // The item count of a checkout parameter text, read as the checkout reads it: a decimal integer with
@@ -40,8 +39,11 @@ std::string Quoted(std::string_view text) {
 }  // namespace
 
 MasterDataValidator::MasterDataValidator(std::filesystem::path file,
-                                         const SkinTemplateNames& skinTemplateNames)
-    : _file(std::move(file)), _skinTemplateNames(skinTemplateNames) {}
+                                         const SkinTemplateNames& skinTemplateNames,
+                                         const InteriorTemplateNames* interiorTemplateNames)
+    : _file(std::move(file)),
+      _skinTemplateNames(skinTemplateNames),
+      _interiorTemplateNames(interiorTemplateNames) {}
 
 void MasterDataValidator::Validate(const MasterData& masterData) const {
   ValidateStage(masterData.Stage());
@@ -116,6 +118,14 @@ void MasterDataValidator::ValidateWallpaper(
     RequireName("wallpaperUpdation", position, "wall", row.Wall);
     RequireName("wallpaperUpdation", position, "floor", row.Floor);
     RequireName("wallpaperUpdation", position, "ceil", row.Ceil);
+    if (_interiorTemplateNames) {
+      RequireKnown("wallpaperUpdation", position, "wall", row.Wall, _interiorTemplateNames->Walls,
+                   "wall material");
+      RequireKnown("wallpaperUpdation", position, "floor", row.Floor, _interiorTemplateNames->Floors,
+                   "floor material");
+      RequireKnown("wallpaperUpdation", position, "ceil", row.Ceil, _interiorTemplateNames->Ceilings,
+                   "ceiling material");
+    }
   }
 }
 
@@ -125,8 +135,14 @@ void MasterDataValidator::ValidateDecor(const std::vector<DecorUpdationMasterDat
     const DecorUpdationMasterDataSchema& row = rows[position];
     ValidateLevelAndCost("decorUpdation", position, row.Level, row.Cost);
     for (const auto& column : DecorUpdationMasterDataSchema::Columns) {
-      RequireName("decorUpdation", position, MasterDataRowReader::FieldNameOf(column.Name),
-                  row.*column.Member);
+      const std::string field = MasterDataRowReader::FieldNameOf(column.Name);
+      RequireName("decorUpdation", position, field, row.*column.Member);
+      if (!_interiorTemplateNames) continue;
+      static const InteriorTemplateNames::Names none;
+      const auto known = _interiorTemplateNames->Decor.find(column.Name);
+      RequireKnown("decorUpdation", position, field, row.*column.Member,
+                   known == _interiorTemplateNames->Decor.end() ? none : known->second,
+                   "decoration template");
     }
   }
 }
@@ -137,8 +153,17 @@ void MasterDataValidator::ValidateGoods(const std::vector<GoodsUpdationMasterDat
     const GoodsUpdationMasterDataSchema& row = rows[position];
     ValidateLevelAndCost("goodsUpdation", position, row.Level, row.Cost);
     RequireName("goodsUpdation", position, "shelfMaterial", row.ShelfMaterial);
+    if (_interiorTemplateNames) {
+      RequireKnown("goodsUpdation", position, "shelfMaterial", row.ShelfMaterial,
+                   _interiorTemplateNames->ShelfMaterials, "shelf material");
+    }
     for (const auto& column : Attributes::ShelfAttribute<GoodsUpdationMasterDataSchema>::Columns) {
-      RequireName("goodsUpdation", position, MasterDataRowReader::FieldNameOf(column.Name), column.Read(row));
+      const std::string field = MasterDataRowReader::FieldNameOf(column.Name);
+      RequireName("goodsUpdation", position, field, column.Read(row));
+      if (_interiorTemplateNames) {
+        RequireKnown("goodsUpdation", position, field, column.Read(row), _interiorTemplateNames->Shelves,
+                     "shelf template");
+      }
     }
   }
 }
@@ -156,6 +181,13 @@ void MasterDataValidator::ValidateLevelAndCost(std::string_view table, std::size
 void MasterDataValidator::RequireName(std::string_view table, std::size_t position, std::string_view field,
                                       const std::string& value) const {
   if (value.empty()) Fail(table, position, field, "must name a template or material, found an empty text");
+}
+
+void MasterDataValidator::RequireKnown(std::string_view table, std::size_t position, std::string_view field,
+                                       const std::string& value, const InteriorTemplateNames::Names& known,
+                                       std::string_view what) const {
+  if (!known.contains(value))
+    Fail(table, position, field, "no " + std::string(what) + " named " + Quoted(value));
 }
 
 void MasterDataValidator::RequireNonEmptyTable(std::string_view table, bool empty) const {

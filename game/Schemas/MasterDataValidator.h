@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/Schemas/InteriorTemplateNames.h"
 #include "game/Schemas/MasterData.h"
 #include "game/Schemas/SkinTemplateNames.h"
 
@@ -17,8 +18,10 @@ namespace Brindle::Schemas {
 // decorations, shelves and materials, and non-empty tables. The first fault raises a MasterDataError.
 class MasterDataValidator {
  public:
-  // A validator for groups read from file, accepting the skins of skinTemplateNames.
-  MasterDataValidator(std::filesystem::path file, const SkinTemplateNames& skinTemplateNames);
+  // A validator for groups read from file, accepting the skins of skinTemplateNames and, when
+  // interiorTemplateNames is given, only the decorations, shelves and materials it names.
+  MasterDataValidator(std::filesystem::path file, const SkinTemplateNames& skinTemplateNames,
+                      const InteriorTemplateNames* interiorTemplateNames = nullptr);
 
   // Raises a MasterDataError for the first fault of masterData.
   void Validate(const MasterData& masterData) const;
@@ -33,12 +36,17 @@ class MasterDataValidator {
   void ValidateLevelAndCost(std::string_view table, std::size_t position, int level, int cost) const;
   void RequireName(std::string_view table, std::size_t position, std::string_view field,
                    const std::string& value) const;
+  // With interior names given, the value must be one of known.
+  void RequireKnown(std::string_view table, std::size_t position, std::string_view field,
+                    const std::string& value, const InteriorTemplateNames::Names& known,
+                    std::string_view what) const;
   void RequireNonEmptyTable(std::string_view table, bool empty) const;
   [[noreturn]] void Fail(std::string_view table, std::size_t position, std::string_view field,
                          std::string_view problem) const;
 
   std::filesystem::path _file;
   const SkinTemplateNames& _skinTemplateNames;
+  const InteriorTemplateNames* _interiorTemplateNames;
 };
 
 }  // namespace Brindle::Schemas

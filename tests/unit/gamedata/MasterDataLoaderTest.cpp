@@ -9,10 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/GameSkinNames.h"
 #include "GameDataScene.h"
+#include "game/Schemas/DecorUpdationMasterDataSchema.h"
+#include "game/Schemas/GoodsUpdationMasterDataSchema.h"
+#include "game/Schemas/InteriorTemplateNames.h"
 #include "game/Schemas/MasterDataError.h"
 #include "game/Schemas/MasterDataLoader.h"
+#include "game/Schemas/MasterDataRowReader.h"
+#include "support/GameSkinNames.h"
 #include "support/TempDir.h"
 
 namespace gamedata {
@@ -355,6 +359,87 @@ TEST(AuthoredMasterDataTest, LoadsAndMeetsTheAuthoringRules) {
   EXPECT_EQ(rewardedScanners, scanners) << "every authored scanner is rewarded somewhere";
   EXPECT_EQ(rewardedCarts, carts) << "every authored cart is rewarded somewhere";
 }
+
+}  // namespace
+}  // namespace gamedata
+
+namespace gamedata {
+namespace {
+
+// The names of everything ValidGroup's upgrade tables show, as the store would list them.
+Brindle::Schemas::InteriorTemplateNames ValidGroupInteriorNames() {
+  Brindle::Schemas::InteriorTemplateNames names;
+  for (const auto& column : Brindle::Schemas::DecorUpdationMasterDataSchema::Columns) {
+    const std::string field = Brindle::Schemas::MasterDataRowReader::FieldNameOf(column.Name);
+    names.Decor[std::string(column.Name)] = {field + "Basic"};
+  }
+  for (const auto& column :
+       Brindle::Attributes::ShelfAttribute<Brindle::Schemas::GoodsUpdationMasterDataSchema>::Columns) {
+    names.Shelves.insert("Shelf_" + Brindle::Schemas::MasterDataRowReader::FieldNameOf(column.Name));
+  }
+  names.Walls = {"WallPlaster", "WallBrick"};
+  names.Floors = {"FloorConcrete", "FloorWood"};
+  names.Ceilings = {"CeilPanels", "CeilBeams"};
+  names.ShelfMaterials = {"ShelfPaintWhite"};
+  return names;
+}
+
+struct UnknownNameCase {
+  std::string name;
+  std::function<void(json&)> breakGroup;
+  std::string where;
+  std::string problem;
+};
+
+class InteriorNamesTest : public MasterDataLoaderTest, public ::testing::WithParamInterface<UnknownNameCase> {
+ protected:
+  std::string LoadErrorWithNames() {
+    const auto names = ValidGroupInteriorNames();
+    try {
+      MasterDataLoader::Load(data.Path(), testsupport::GameSkinNames(), &names);
+    } catch (const MasterDataError& error) {
+      return error.what();
+    }
+    return "";
+  }
+};
+
+TEST_F(InteriorNamesTest, NamesTheStoreHasLoad) {
+  WriteFiles(ValidGroup());
+  EXPECT_EQ(LoadErrorWithNames(), "");
+}
+
+TEST_P(InteriorNamesTest, ANameTheStoreLacksIsNamedWithItsPlace) {
+  json group = ValidGroup();
+  GetParam().breakGroup(group);
+  WriteFiles(group);
+  EXPECT_EQ(LoadError(), "") << "without the store's names nothing is checked";
+  const std::string message = LoadErrorWithNames();
+  EXPECT_THAT(message, testing::StartsWith(GroupFile().string() + ": " + GetParam().where));
+  EXPECT_THAT(message, testing::HasSubstr(GetParam().problem));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, InteriorNamesTest,
+    ::testing::Values(
+        UnknownNameCase{"UnknownDecoration", [](json& g) { g["decorUpdation"][1]["clock"] = "ClockCuckoo"; },
+                        "decorUpdation row 2: field \"clock\"",
+                        "no decoration template named \"ClockCuckoo\""},
+        UnknownNameCase{
+            "DecorationOfAnotherCategory", [](json& g) { g["decorUpdation"][0]["clock"] = "plantsBasic"; },
+            "decorUpdation row 1: field \"clock\"", "no decoration template named \"plantsBasic\""},
+        UnknownNameCase{"UnknownShelf", [](json& g) { g["goodsUpdation"][1]["s23"] = "ShelfFloating"; },
+                        "goodsUpdation row 2: field \"s23\"", "no shelf template named \"ShelfFloating\""},
+        UnknownNameCase{"UnknownShelfMaterial",
+                        [](json& g) { g["goodsUpdation"][0]["shelfMaterial"] = "Chrome"; },
+                        "goodsUpdation row 1: field \"shelfMaterial\"", "no shelf material named \"Chrome\""},
+        UnknownNameCase{"UnknownWall", [](json& g) { g["wallpaperUpdation"][1]["wall"] = "WallGlass"; },
+                        "wallpaperUpdation row 2: field \"wall\"", "no wall material named \"WallGlass\""},
+        UnknownNameCase{"UnknownFloor", [](json& g) { g["wallpaperUpdation"][0]["floor"] = "FloorIce"; },
+                        "wallpaperUpdation row 1: field \"floor\"", "no floor material named \"FloorIce\""},
+        UnknownNameCase{"UnknownCeiling", [](json& g) { g["wallpaperUpdation"][1]["ceil"] = "CeilSky"; },
+                        "wallpaperUpdation row 2: field \"ceil\"", "no ceiling material named \"CeilSky\""}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace gamedata

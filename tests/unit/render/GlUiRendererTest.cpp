@@ -216,6 +216,19 @@ TEST_F(GlUiRendererTest, AHalfRadialFillLeavesHalfTheCircleEmpty) {
   EXPECT_EQ(right, 0);
 }
 
+TEST_F(GlUiRendererTest, TheArrowShowsNoSeamWhereItsShaftMeetsItsHead) {
+  // 210 pixels wide, so the join (a tenth of the half width right of the centre) falls on a pixel centre.
+  AddImage(*canvasObject, {270, 480}, {210, 210}, SpriteKind::Arrow, Red);
+  const Texture frame = DrawFrame();
+
+  // The axis from just past the tail (x -0.85 of the half size) to just short of the tip (0.8).
+  for (const int y : {479, 480}) {
+    for (int x = 181; x < 354; ++x) {
+      EXPECT_TRUE(Near(frame.GetPixel(x, y), Red)) << x << "," << y;
+    }
+  }
+}
+
 TEST_F(GlUiRendererTest, AMaskedChildDrawsNothingOutsideTheMask) {
   GameObject& mask = AddRect("mask", *canvasObject, {270, 480}, {100, 100});
   mask.AddComponent<RectMask>();

@@ -28,6 +28,21 @@ bool IsBright(const Texture& frame, int x, int y) {
   return pixel.r > Bright && pixel.g > Bright && pixel.b > Bright;
 }
 
+bool IsRed(const Texture& frame, int x, int y) {
+  const Color pixel = frame.GetPixel(x, y);
+  return pixel.r > Bright && pixel.g < 0.3f && pixel.b < 0.3f;
+}
+
+// How many pixels of the frame pass the test.
+template <class Test>
+int Count(const Texture& frame, Test test) {
+  int count = 0;
+  for (int y = 0; y < Size; ++y) {
+    for (int x = 0; x < Size; ++x) count += test(frame, x, y);
+  }
+  return count;
+}
+
 // One offscreen GL context for the suite; each test draws a fresh scene: a camera at the origin
 // looking along +Z at text in front of it, on a dark background.
 class WorldTextGlTest : public testing::Test {
@@ -44,12 +59,14 @@ class WorldTextGlTest : public testing::Test {
   }
   void TearDown() override { system.reset(); }
 
-  Texture DrawText(const std::string& string, float size) {
+  Texture DrawText(const std::string& string, float size, float outlineWidth = 0) {
     auto& object = scene.CreateGameObject("label");
     object.GetTransform().SetPosition({0, 0, 3});
     auto& text = object.AddComponent<WorldText>();
     text.SetText(string);
     text.SetFontSize(size);
+    text.SetOutlineColor({1, 0, 0, 1});
+    text.SetOutlineWidth(outlineWidth);
     scene.Frame(1.0f / 60);
     return gl->Renderer()->ReadLastFrame();
   }
@@ -102,6 +119,19 @@ TEST_F(WorldTextGlTest, ReadsLeftToRightNotMirrored) {
   }
   EXPECT_GT(upperLeft, 10);
   EXPECT_EQ(upperRight, 0);
+}
+
+TEST_F(WorldTextGlTest, AnOutlineRingsTheGlyphsFromBehind) {
+  const Texture plain = DrawText("HI", 1);
+  const int brightWithout = Count(plain, IsBright);
+  ASSERT_GT(brightWithout, 20);
+  EXPECT_EQ(Count(plain, IsRed), 0);
+
+  scene.Find("label")->SetActive(false);
+  const Texture outlined = DrawText("HI", 1, 0.06f);
+  EXPECT_GT(Count(outlined, IsRed), brightWithout / 3) << "the outline shows around the glyphs";
+  // Drawn over the glyphs, the outline would hide them.
+  EXPECT_GT(Count(outlined, IsBright), brightWithout / 2);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 namespace {
 
+using engine::Vector3;
 using engine::ui::Alignment;
 using namespace engine::render;
 
@@ -134,6 +135,47 @@ TEST_F(WorldTextTest, DrawnAsABlendedShadowlessSurfaceOfWhiteCoverage) {
     EXPECT_GE(vertex.uv.y, 0);
     EXPECT_LE(vertex.uv.y, 1);
   }
+}
+
+TEST_F(WorldTextTest, AnOutlineComesFirstAsItsOwnSubmeshWithLargerQuads) {
+  WorldText& text = AddText("Oil");
+  text.SetColor({1, 1, 1, 0.5f});
+  text.SetOutlineColor({1, 0, 0, 1});
+  text.SetOutlineWidth(0.05f);
+  text.Refresh();
+  const auto* renderer = text.GetComponent<MeshRenderer>();
+  const Mesh& mesh = *text.GetMesh();
+  ASSERT_TRUE(text.HasOutline());
+  ASSERT_EQ(mesh.Submeshes().size(), 2u);
+  EXPECT_EQ(text.GlyphCount(), 3u) << "outline quads are not glyphs";
+  EXPECT_EQ(mesh.Submeshes()[0].indexCount, 3u * 6);
+  EXPECT_EQ(mesh.Submeshes()[1].indexCount, 3u * 6);
+  EXPECT_EQ(mesh.Submeshes()[1].firstIndex, 3u * 6);
+  // Each outline quad reaches past its glyph's quad on every side.
+  for (std::size_t quad = 0; quad < 3; ++quad) {
+    const auto& vertices = mesh.Vertices();
+    const Vector3 outlineLow = vertices[quad * 4].position;       // bottom left
+    const Vector3 outlineHigh = vertices[quad * 4 + 2].position;  // top right
+    const Vector3 glyphLow = vertices[12 + quad * 4].position;
+    const Vector3 glyphHigh = vertices[12 + quad * 4 + 2].position;
+    EXPECT_LT(outlineLow.x, glyphLow.x);
+    EXPECT_LT(outlineLow.y, glyphLow.y);
+    EXPECT_GT(outlineHigh.x, glyphHigh.x);
+    EXPECT_GT(outlineHigh.y, glyphHigh.y);
+  }
+  const Material* outline = renderer->MaterialForSubmesh(0);
+  const Material* fill = renderer->MaterialForSubmesh(1);
+  EXPECT_EQ(outline->GetColor(), (engine::Color{1, 0, 0, 0.5f})) << "faded with the text";
+  EXPECT_EQ(fill->GetColor(), (engine::Color{1, 1, 1, 0.5f}));
+  EXPECT_TRUE(outline->IsTransparent());
+  EXPECT_EQ(outline->GetTexture(), text.GetTexture());
+  EXPECT_EQ(fill->GetTexture(), text.GetTexture());
+
+  text.SetOutlineWidth(0);
+  text.Refresh();
+  EXPECT_FALSE(text.HasOutline());
+  EXPECT_EQ(text.GetMesh()->Submeshes().size(), 1u);
+  EXPECT_EQ(renderer->MaterialForSubmesh(0), fill);
 }
 
 TEST(MaterialTransparencyTest, ColourAlphaOrTheTextureAlphaFlagMakesItBlend) {

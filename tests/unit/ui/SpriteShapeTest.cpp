@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <numeric>
 
 #include "engine/ui/ImageFill.h"
@@ -80,6 +81,22 @@ TEST(SpriteShapeTest, RasterizedMasksMatchTheShapeArea) {
   const SpriteMask person = RasterizeSprite(SpriteKind::Person, 64, 64);
   EXPECT_EQ(person.alpha[63 * 64 + 32], 255);
   EXPECT_EQ(person.alpha[63 * 64 + 1], 0);
+}
+
+TEST(SpriteShapeTest, TheArrowIsSolidAlongItsAxisWhereShaftAndHeadMeet) {
+  // A seam between the parts shows as pixels short of full coverage on the axis; sample every
+  // pixel centre from just past the shaft's tail to just short of the tip.
+  for (const int size : {32, 64, 128}) {
+    const SpriteMask mask = RasterizeSprite(SpriteKind::Arrow, size, size);
+    for (const int row : {size / 2 - 1, size / 2}) {
+      for (int column = 0; column < size; ++column) {
+        const float x = (static_cast<float>(column) + 0.5f) / static_cast<float>(size) * 2 - 1;
+        if (x < -0.85f || x > 0.8f) continue;
+        EXPECT_EQ(mask.alpha[static_cast<std::size_t>(row) * size + column], 255)
+            << size << " px, row " << row << ", column " << column << " (x " << x << ")";
+      }
+    }
+  }
 }
 
 struct FillPoint {

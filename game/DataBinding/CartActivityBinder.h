@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/Behaviours/SwitchCartSkinBehaviour.h"
+#include "game/Common/DataBinderBase.h"
+#include "game/Managers/PlayerPrefsManager.h"
+
+namespace Brindle::DataBinding {
+
+// Keeps the cart model in the scene showing the player's current cart skin.
+class CartActivityBinder : public Common::DataBinderBase<Managers::PlayerPrefsManager> {
+ public:
+  // Set by the scene author.
+  engine::Ref<Behaviours::SwitchCartSkinBehaviour> switchCartSkinBehaviour;
+
+ protected:
+  void Start() override;
+};
+
+}  // namespace Brindle::DataBinding

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/Common/DataBinderBase.h"
+#include "game/Enums/SkinType.h"
+#include "game/Managers/PlayerPrefsManager.h"
+
+namespace Brindle::DataBinding {
+
+// Lights a halo while the skin of the target object is the one the player wears.
+class HaloActivityBinder : public Common::DataBinderBase<Managers::PlayerPrefsManager> {
+ public:
+  // Set by the scene author.
+  Enums::SkinType skinType = Enums::SkinType::Scanner;
+  engine::Ref<engine::GameObject> halo;
+  engine::Ref<engine::GameObject> target;
+
+ protected:
+  void Start() override;
+
+ private:
+  std::string _targetName;
+};
+
+}  // namespace Brindle::DataBinding

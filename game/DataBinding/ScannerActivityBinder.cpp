@@ -1,0 +1,12 @@
+#include "game/DataBinding/ScannerActivityBinder.h"
+
+namespace Brindle::DataBinding {
+
+void ScannerActivityBinder::Start() {
+  AddDisposable(DataContext()->ScannerSkinName()->Subscribe(
+      [display = switchScannerSkinBehaviour](const std::string& name) {
+        if (display) display->ScannerName()->SetValue(name);
+      }));
+}
+
+}  // namespace Brindle::DataBinding

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/Behaviours/SwitchScannerSkinBehaviour.h"
+#include "game/Common/DataBinderBase.h"
+#include "game/Managers/PlayerPrefsManager.h"
+
+namespace Brindle::DataBinding {
+
+// Keeps the scanner model in the scene showing the player's current scanner skin.
+class ScannerActivityBinder : public Common::DataBinderBase<Managers::PlayerPrefsManager> {
+ public:
+  // Set by the scene author.
+  engine::Ref<Behaviours::SwitchScannerSkinBehaviour> switchScannerSkinBehaviour;
+
+ protected:
+  void Start() override;
+};
+
+}  // namespace Brindle::DataBinding

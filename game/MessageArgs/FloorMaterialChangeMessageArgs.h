@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "game/MessageArgs/MaterialChangeMessageArgsBase.h"
+
+namespace Brindle::MessageArgs {
+
+// Shows the named material on the store's floor.
+class FloorMaterialChangeMessageArgs final : public MaterialChangeMessageArgsBase {
+ public:
+  // A message naming the material.
+  explicit FloorMaterialChangeMessageArgs(std::string materialName)
+      : MaterialChangeMessageArgsBase(std::move(materialName)) {}
+};
+
+}  // namespace Brindle::MessageArgs

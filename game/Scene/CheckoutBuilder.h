@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Scene.h"
+#include "game/MiniGames/Scanning/ScanningMiniGameManager.h"
+#include "game/Scene/ManagersBuilder.h"
+
+namespace Brindle::Scene {
+
+// The till of the checkout stage, as a scene author would set it up: the counter with its running
+// belt, stop sensor and walls, the despawn areas, the rotator in front of the checkout's camera, the
+// scanner model, the customers, the bag scanned goods go to, and the in-game screen with its
+// tutorial clip. Everything sits under one "Scanning MiniGame" object.
+class CheckoutBuilder {
+ public:
+  // Name of the manager's object; the first word names the mini-game in the continue ad's place.
+  static constexpr const char* ObjectName = "Scanning MiniGame";
+
+  // Builds the till and adds its manager to the flow's mini-game managers. Call inside
+  // Scene::BuildDeferred after ManagersBuilder::Build.
+  static MiniGames::Scanning::ScanningMiniGameManager& Build(engine::Scene& scene,
+                                                             const GameManagers& managers);
+};
+
+}  // namespace Brindle::Scene

@@ -53,7 +53,7 @@ constexpr float ScoreFontSize = 72;
 constexpr Vector2 EarningOffset{0, 330};
 constexpr float EarningFontSize = 88;
 constexpr Vector2 MessageOffset{0, -420};
-constexpr Vector2 MessageSize{960, 200};
+constexpr Vector2 MessageSize{840, 220};
 constexpr float MessageFontSize = 54;
 constexpr Vector2 GuideOffset{0, -420};
 constexpr float GuideSwing = 160;

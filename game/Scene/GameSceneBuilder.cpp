@@ -10,6 +10,7 @@
 #include "game/Scene/CheckoutBuilder.h"
 #include "game/Scene/HouseAdScreenBuilder.h"
 #include "game/Scene/ManagersBuilder.h"
+#include "game/Scene/ScreensBuilder.h"
 #include "game/Scene/SkinStandsBuilder.h"
 #include "game/Scene/StoreBuilder.h"
 
@@ -52,6 +53,7 @@ void GameSceneBuilder::Build(engine::app::Application& application) {
     managers.application->mainLight = store.mainLight;
     managers.application->interiorUpdationObjects = store.interiorUpdationObjects;
     BuildMiniGames(scene, managers);
+    ScreensBuilder::Build(scene, managers);
     SkinStandsBuilder::Build(scene, managers);
     HouseAdScreenBuilder::Build(scene);
     if (application.Options().autoplay) BuildAutoplay(scene, managers);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/Common/DataBinderBase.h"
+#include "game/Managers/ApplicationManager.h"
+
+namespace Brindle::DataBinding {
+
+// Keeps the skin change set active exactly while the scene state is ChangeSkin.
+class ChangeScannerSkinActivityBinder : public Common::DataBinderBase<Managers::ApplicationManager> {
+ public:
+  // Set by the scene author.
+  engine::Ref<engine::GameObject> changeScannerSkin;
+
+ protected:
+  void Start() override;
+};
+
+}  // namespace Brindle::DataBinding

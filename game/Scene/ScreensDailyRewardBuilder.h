@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/Scene/ManagersBuilder.h"
+#include "game/Scene/ScreensWidgets.h"
+#include "game/Views/DailyRewardView.h"
+
+namespace Brindle::Scene {
+
+class ScreensDailyRewardBuilder {
+ public:
+  // Lays out the daily reward screen and wires its widgets and buttons to its view.
+  static Views::DailyRewardView& Build(ScreensWidgets& widgets, const GameManagers& managers);
+};
+
+}  // namespace Brindle::Scene

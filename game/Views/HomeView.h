@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+#include "game/Behaviours/Customers/HumanSilouhettesBehaviour.h"
+#include "game/Common/ViewBase.h"
+#include "game/Managers/AudioManager.h"
+#include "game/ViewModels/MainViewModel.h"
+
+namespace Brindle::Views {
+
+// The title screen between stages: the day, its customers, badges on the upgrade and skin buttons,
+// and the start button; on a VIP stage starting takes a rewarded ad, and a skip button appears after
+// two seconds.
+class HomeView : public Common::ViewBase<ViewModels::MainViewModel> {
+ public:
+  // Seconds of real time before the VIP skip button appears.
+  static constexpr float NoThanksButtonDelay = 2;
+
+  // Set by the scene author.
+  engine::Ref<Managers::AudioManager> audioManager;
+  engine::Ref<engine::GameObject> interiorUnreadBadgeImage;
+  engine::Ref<engine::GameObject> skinUnreadBadgeImage;
+  engine::Ref<Behaviours::HumanSilouhettesBehaviour> humanSilouhettesBehaviour;
+  engine::Ref<engine::ui::Text> dayCountText;
+  engine::Ref<engine::GameObject> noThanksButton;
+  std::vector<engine::Ref<engine::GameObject>> vipElements;
+  std::vector<engine::Ref<engine::GameObject>> nonVIPElements;
+
+  // Starts the stage; a VIP stage only once its rewarded ad pays out.
+  void OnStartButtonPushed();
+  // Skips the VIP stage.
+  void OnSkipVIPButtonPushed();
+  // Switches all sound off or back on.
+  void OnMuteButtonPushed();
+  // Gives the press its feedback; there are no settings to open.
+  void OnGoToSettingButtonPushed();
+  // Opens the interior upgrades.
+  void OnGoToUpdateInteriorButtonPushed();
+  // Opens the skin screen.
+  void OnGoToChangeScannerSkinPushed();
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void ShowVIPVariant(bool isVIP);
+  void PlayOKWithHaptic();
+
+  engine::tween::Tween _delayLoseButtonTween;
+};
+
+}  // namespace Brindle::Views

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/Behaviours/Ambient/RotateBehaviour.h"
+#include "game/Common/ViewBase.h"
+#include "game/Managers/AudioManager.h"
+#include "game/ViewModels/MainViewModel.h"
+
+namespace Brindle::Views {
+
+// The reward box after a won stage that completes the skin progress: the box opens and reveals
+// coins, a scanner or a cart, which the player takes by watching a rewarded ad, or declines.
+class RewardView : public Common::ViewBase<ViewModels::MainViewModel> {
+ public:
+  // Set by the scene author.
+  engine::Ref<Managers::AudioManager> audioManager;
+  engine::Ref<engine::ui::Text> earningTypeText;
+  engine::Ref<engine::GameObject> beforeOpenTransform;
+  engine::Ref<engine::ui::Text> scannerSkinRewardProgressionText;
+  engine::Ref<engine::ui::Slider> scannerSkinRewardProgressionBoxGaugeSlider;
+  engine::Ref<engine::GameObject> afterOpenTransform;
+  engine::Ref<engine::GameObject> coinRewardParent;
+  engine::Ref<engine::ui::Text> coinRewardAmountText;
+  engine::Ref<engine::GameObject> getButton;
+  engine::Ref<engine::GameObject> backgroundGetButton;
+  engine::Ref<engine::GameObject> doneButton;
+  engine::Ref<engine::GameObject> backgroundDoneButton;
+  engine::Ref<engine::GameObject> loseButton;
+  engine::Ref<engine::ui::Image> lightImage;
+  std::vector<engine::Ref<engine::GameObject>> inProgressObjects;
+  std::vector<engine::Ref<engine::GameObject>> achievedObjects;
+  engine::Ref<Behaviours::RotateBehaviour> scannerRotateBehaviour;
+  // Pictures of the revealed skin, one per kind; the coin reward has its own display.
+  engine::Ref<engine::GameObject> scannerRewardParent;
+  engine::Ref<engine::GameObject> cartRewardParent;
+
+  // The closed box's scale.
+  float BeforeOpenScale() const;
+  // Scales the closed box uniformly.
+  void SetBeforeOpenScale(float scale);
+  // The revealed reward's scale.
+  float AfterOpenScale() const;
+  // Scales the revealed reward uniformly.
+  void SetAfterOpenScale(float scale);
+  // Whether the get button and its backdrop show; starts hidden.
+  std::shared_ptr<engine::rx::ReactiveProperty<bool>> GetButtonVisibility();
+  // Whether the decline button shows; starts hidden.
+  std::shared_ptr<engine::rx::ReactiveProperty<bool>> LoseButtonVisibility();
+  // Whether the done button and its backdrop show; starts hidden.
+  std::shared_ptr<engine::rx::ReactiveProperty<bool>> DoneButtonVisibility();
+  // True while the skin progress is complete.
+  std::shared_ptr<engine::rx::IReadOnlyReactiveProperty<bool>> IsAchieved();
+
+  // Grants the reward once its rewarded ad pays out.
+  void OnGetButtonPushed();
+  // Leaves after the reward was taken, or when there was none to open.
+  void OnDoneButtonPushed();
+  // Declines the reward and leaves.
+  void OnLoseButtonPushed();
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void OnBecameVisible();
+  void PlayOpening(bool achieved);
+  void OnRewardAdCompleted();
+
+  bool _isGetButtonPushed = false;
+  engine::tween::Sequence _sequence;
+};
+
+}  // namespace Brindle::Views

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "support/TempDir.h"
+#include "unit/gamedata/TestTables.h"
+#include "unit/screens/ScreenTimeline.h"
+#include "unit/screens/ScreensScene.h"
+
+namespace screens {
+namespace {
+
+using Brindle::Enums::SceneStateType;
+using engine::services::FakeHaptics;
+using gamedata::StageRow;
+
+// Stage 4 completes the box with a scanner; stage 7 ends day 2.
+std::vector<Brindle::Schemas::WeightMasterDataPair> Group() {
+  return gamedata::OnlyGroup(
+      gamedata::MakeGroup("MasterDataM",
+                          {StageRow{1}, StageRow{1}, StageRow{1}, StageRow{1, false, "ScannerBlue"},
+                           StageRow{2}, StageRow{2}, StageRow{2}, StageRow{3}},
+                          {0, 1000000}, {0, 1000000}, {0, 1000000}));
+}
+
+// Plays the stage from its title to a won result and leaves it through the normal claim.
+void WinAndClaim(ScreensScene& scene) {
+  ASSERT_TRUE(scene.Press("StartButton"));
+  scene.MiniGame().Finish(3);
+  scene.FramesUntil([&] { return scene.IsShown("ClaimNormalButton"); });
+  ASSERT_TRUE(scene.Press("ClaimNormalButton"));
+}
+
+class RewardViewTest : public ::testing::Test {
+ protected:
+  void Launch(const std::string& ownedScanners = {}) {
+    StoreBefore(save.Path(), "MasterDataM", {{"StageCount", 4}});
+    if (!ownedScanners.empty()) {
+      auto store = engine::store::KeyValueStore::Open(save.Path() / "player.db");
+      store->SetString("AcquiredScannerSkinNames", ownedScanners);
+    }
+    scene = std::make_unique<ScreensScene>(save.Path(), Group());
+    WinAndClaim(*scene);
+    ASSERT_EQ(scene->State(), SceneStateType::RewardSkin);
+    view = scene->screens.reward;
+  }
+  float BeforeOpen() { return view->BeforeOpenScale(); }
+  float AfterOpen() { return view->AfterOpenScale(); }
+
+  testsupport::TempDir save;
+  std::unique_ptr<ScreensScene> scene;
+  Brindle::Views::RewardView* view = nullptr;
+};
+
+TEST_F(RewardViewTest, TheBoxOpensAndOffersTheScannerThenTheWayOut) {
+  Launch();
+  EXPECT_EQ(view->earningTypeText->GetText(), "NEW SCANNER!");
+  EXPECT_EQ(view->scannerSkinRewardProgressionText->GetText(), "100%");
+  EXPECT_FLOAT_EQ(view->scannerSkinRewardProgressionBoxGaugeSlider->GetValue(), 0);
+  EXPECT_TRUE(scene->IsShown("Achieved"));
+  EXPECT_FALSE(scene->IsShown("In Progress"));
+  EXPECT_FALSE(scene->IsShown("Coin Reward"));
+  EXPECT_TRUE(scene->IsShown("Scanner Reward"));
+  EXPECT_FALSE(scene->IsShown("Cart Reward"));
+  EXPECT_FLOAT_EQ(BeforeOpen(), 1);
+  EXPECT_FLOAT_EQ(AfterOpen(), 0);
+  EXPECT_FALSE(view->lightImage->IsEnabled());
+  EXPECT_FALSE(view->scannerRotateBehaviour->IsEnabled());
+
+  ScreenTimeline timeline(*scene);
+  const std::size_t hapticsBefore = scene->haptics.Calls().size();
+  timeline.Watch("buzz", [&] {
+    for (std::size_t index = hapticsBefore; index < scene->haptics.Calls().size(); ++index)
+      if (scene->haptics.Calls()[index] ==
+          FakeHaptics::Call{FakeHaptics::Kind::Continuous, 0.75f, 0.2f, 1, false})
+        return true;
+    return false;
+  });
+  timeline.Watch("opening", [&] { return BeforeOpen() < 1; });
+  timeline.Watch("opened", [&] { return BeforeOpen() == 0 && AfterOpen() == 1; });
+  timeline.Watch("light",
+                 [&] { return view->lightImage->IsEnabled() && view->scannerRotateBehaviour->IsEnabled(); });
+  timeline.Watch("get", [&] { return scene->IsShown("GetButton") && scene->IsShown("Get Glow"); });
+  timeline.Watch("lose", [&] { return scene->IsShown("RewardLoseButton"); });
+  timeline.Watch("done", [&] { return scene->IsShown("RewardDoneButton"); });
+  timeline.Run(5);
+  ExpectAt(timeline.First("buzz"), 0.75f, "buzz");
+  EXPECT_GE(*timeline.First("opening"), 0.75f - 1e-3f);
+  EXPECT_LE(*timeline.First("opening"), 0.75f + 2 * ScreensScene::FrameTime);
+  ExpectAt(timeline.First("opened"), 1.75f, "box open");
+  ExpectAt(timeline.First("light"), 1.75f, "light");
+  ExpectAt(timeline.First("get"), 2.25f, "get button");
+  ExpectAt(timeline.First("lose"), 4.25f, "lose button");
+  EXPECT_FALSE(timeline.First("done"));
+
+  ASSERT_TRUE(scene->Press("RewardLoseButton"));
+  EXPECT_NE(scene->State(), SceneStateType::RewardSkin);
+  EXPECT_EQ(scene->managers.playerPrefs->AcquiredScannerSkinNames()->Value().find("ScannerBlue"),
+            std::string::npos);
+}
+
+TEST_F(RewardViewTest, TakingTheRewardBeforeTheLoseButtonOwnsAndWearsTheSkin) {
+  Launch();
+  scene->FramesUntil([&] { return scene->IsShown("GetButton"); });
+  scene->MakeRewardedAdReady();
+  ASSERT_TRUE(scene->Press("GetButton"));
+  ASSERT_EQ(scene->RewardedAdsShown(), 1);
+  scene->FinishRewardedAd(true);
+  EXPECT_FALSE(scene->IsShown("GetButton"));
+  EXPECT_TRUE(scene->IsShown("RewardDoneButton"));
+  EXPECT_NE(scene->managers.playerPrefs->AcquiredScannerSkinNames()->Value().find("ScannerBlue"),
+            std::string::npos);
+  EXPECT_EQ(scene->managers.playerPrefs->ScannerSkinName()->Value(), "ScannerBlue");
+
+  ScreenTimeline timeline(*scene);
+  timeline.Watch("lose", [&] { return scene->IsShown("RewardLoseButton"); });
+  timeline.Run(3);
+  EXPECT_FALSE(timeline.First("lose"));
+  ASSERT_TRUE(scene->Press("RewardDoneButton"));
+  EXPECT_NE(scene->State(), SceneStateType::RewardSkin);
+}
+
+TEST_F(RewardViewTest, ACancelledAdKeepsTheOfferAndTheLoseButtonStillComes) {
+  Launch();
+  scene->FramesUntil([&] { return scene->IsShown("GetButton"); });
+  scene->MakeRewardedAdReady();
+  ASSERT_TRUE(scene->Press("GetButton"));
+  scene->FinishRewardedAd(false);
+  EXPECT_TRUE(scene->IsShown("GetButton"));
+  scene->FramesUntil([&] { return scene->IsShown("RewardLoseButton"); });
+  EXPECT_TRUE(scene->IsShown("RewardLoseButton"));
+  EXPECT_TRUE(scene->IsShown("GetButton"));
+}
+
+TEST_F(RewardViewTest, AnOwnedSkinTurnsIntoTipsWithThousandsSeparators) {
+  Launch("ScannerBlue");
+  EXPECT_EQ(view->earningTypeText->GetText(), "REWARD!");
+  EXPECT_TRUE(scene->IsShown("Coin Reward"));
+  EXPECT_FALSE(scene->IsShown("Scanner Reward"));
+  const std::int32_t amount = scene->managers.mainViewModel->CoinRewardAmount()->Value();
+  ASSERT_GE(amount, 1000);
+  const std::string digits = std::to_string(amount);
+  std::string grouped = digits;
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+    grouped.insert(static_cast<std::size_t>(at), ",");
+  EXPECT_EQ(view->coinRewardAmountText->GetText(), "TIPS\n" + grouped);
+}
+
+class DailyRewardViewTest : public ::testing::Test {
+ protected:
+  DailyRewardViewTest() {
+    StoreBefore(save.Path(), "MasterDataM", {{"StageCount", 7}});
+    scene = std::make_unique<ScreensScene>(save.Path(), Group());
+    WinAndClaim(*scene);
+    view = scene->screens.dailyReward;
+  }
+
+  testsupport::TempDir save;
+  std::unique_ptr<ScreensScene> scene;
+  Brindle::Views::DailyRewardView* view = nullptr;
+};
+
+TEST_F(DailyRewardViewTest, ThePhasesBuildUpAndTheLoseButtonComesLast) {
+  ASSERT_EQ(scene->State(), SceneStateType::DailyReward);
+  EXPECT_EQ(view->dayCountText->GetText(), "DAY 2");
+  EXPECT_EQ(view->earningAmountText->GetText(), "700");
+  ScreenTimeline timeline(*scene);
+  timeline.Watch("phase1", [&] { return view->phase1Objects->IsActiveInHierarchy(); });
+  timeline.Watch("phase2", [&] { return view->phase2Objects->IsActiveInHierarchy(); });
+  timeline.Watch("phase3", [&] { return view->phase3Objects->IsActiveInHierarchy(); });
+  timeline.Watch("lose", [&] { return scene->IsShown("DailyRewardLoseButton"); });
+  timeline.Run(4);
+  ExpectAt(timeline.First("phase1"), 0.5f, "phase 1");
+  ExpectAt(timeline.First("phase2"), 1.0f, "phase 2");
+  ExpectAt(timeline.First("phase3"), 1.5f, "phase 3");
+  ExpectAt(timeline.First("lose"), 3.5f, "lose button");
+  const std::int32_t coins = scene->Coins();
+  ASSERT_TRUE(scene->Press("DailyRewardLoseButton"));
+  EXPECT_NE(scene->State(), SceneStateType::DailyReward);
+  EXPECT_EQ(scene->Coins(), coins);
+}
+
+TEST_F(DailyRewardViewTest, TheAdGrantsTheRewardCountsItDownAndLeaves) {
+  scene->FramesUntil([&] { return scene->IsShown("EarnDailyRewardButton"); });
+  const std::int32_t coins = scene->Coins();
+  scene->MakeRewardedAdReady();
+  ASSERT_TRUE(scene->Press("EarnDailyRewardButton"));
+  scene->FinishRewardedAd(true);
+  EXPECT_EQ(scene->Coins(), coins + 700);
+  EXPECT_FALSE(view->earnDailyRewardButton->IsInteractable());
+
+  ScreenTimeline timeline(*scene);
+  timeline.WatchText("amount", [&] { return view->earningAmountText->GetText(); });
+  timeline.Watch("lose", [&] { return scene->IsShown("DailyRewardLoseButton"); });
+  timeline.Watch("left", [&] { return scene->State() != Brindle::Enums::SceneStateType::DailyReward; });
+  timeline.Run(3.5f);
+  // Leaving raises the stage, whose own reward amount the hidden screen then holds.
+  ASSERT_TRUE(timeline.First("left"));
+  std::vector<std::pair<float, std::string>> amounts;
+  for (const auto& change : timeline.Changes("amount"))
+    if (change.first < *timeline.First("left")) amounts.push_back(change);
+  ASSERT_GE(amounts.size(), 3u);
+  EXPECT_EQ(amounts.back().second, "0");
+  // Whole coins: the eased count rounds to 0 a moment before its two seconds are up.
+  EXPECT_GT(amounts.back().first, 1.5f);
+  EXPECT_LE(amounts.back().first, 2.0f + ScreensScene::FrameTime + 1e-3f);
+  for (std::size_t index = 1; index < amounts.size(); ++index)
+    EXPECT_LT(std::stoi(amounts[index].second), std::stoi(amounts[index - 1].second));
+  ExpectAt(timeline.First("left"), 3.0f, "leaving");
+  EXPECT_FALSE(timeline.First("lose"));
+}
+
+}  // namespace
+}  // namespace screens

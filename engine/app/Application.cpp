@@ -145,6 +145,8 @@ int Application::Run() {
     previousStart = frameStart;
     _scene->Frame(static_cast<float>(deltaTime));
     _frameStats.Add(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
+    // A failed expectation ends the run: nothing after it can be trusted, and headless runs would never end.
+    if (_automation && _automation->Failure()) break;
     if (wallClock && !_window->HasVsync()) {
       std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
                                                      std::chrono::duration<double>(FallbackFrameSeconds)));

@@ -24,7 +24,9 @@ const std::vector<std::string_view>& AutoplayBot::ButtonsFor(SceneStateType stat
       {SceneStateType::ResultDefeat, {"ClaimNormalButton", "RetryButton"}},
       {SceneStateType::RewardSkin, {"GetButton", "RewardDoneButton"}},
       {SceneStateType::DailyReward, {"EarnDailyRewardButton"}},
-      {SceneStateType::UpdateInterior, {"UpdateInteriorBackButton"}},
+      // Buys what it can, as the first visit requires, then leaves.
+      {SceneStateType::UpdateInterior,
+       {"BuyGoodsButton", "BuyDecorButton", "BuyWallpaperButton", "UpdateInteriorBackButton"}},
       {SceneStateType::ChangeSkin, {"ChangeSkinBackButton"}},
   };
   static const std::vector<std::string_view> none;

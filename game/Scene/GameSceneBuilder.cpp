@@ -13,6 +13,7 @@
 #include "game/Scene/ScreensBuilder.h"
 #include "game/Scene/SkinStandsBuilder.h"
 #include "game/Scene/StoreBuilder.h"
+#include "game/Scene/UpgradeScreenBuilder.h"
 
 namespace Brindle::Scene {
 
@@ -55,6 +56,7 @@ void GameSceneBuilder::Build(engine::app::Application& application) {
     BuildMiniGames(scene, managers);
     ScreensBuilder::Build(scene, managers);
     SkinStandsBuilder::Build(scene, managers);
+    UpgradeScreenBuilder::Build(scene, managers);
     HouseAdScreenBuilder::Build(scene);
     if (application.Options().autoplay) BuildAutoplay(scene, managers);
   });

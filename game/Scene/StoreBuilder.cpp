@@ -32,7 +32,7 @@ constexpr Color AmbientGround{0.80f, 0.78f, 0.76f, 1};
 // The camera draws over the main camera while the interior screen shows it.
 constexpr int InteriorCameraDepth = 1;
 // The upgrade rows cover the lower part of the screen; above them a drag turns the camera.
-constexpr Vector2 TouchAreaAnchorMin{0, 0.4f};
+constexpr Vector2 TouchAreaAnchorMin{0, 0.42f};
 constexpr Vector2 TouchAreaAnchorMax{1, 1};
 
 void AuthorCamera(Behaviours::ControllableCameraBehaviour& camera) {

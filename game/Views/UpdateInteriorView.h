@@ -86,6 +86,7 @@ class UpdateInteriorView : public Common::ViewBase<ViewModels::MainViewModel> {
   };
 
   void BindRow(const Row& row);
+
   // How a row reaches its track in the view model; members, so a pending ad holds no view model object.
   struct Track {
     std::string_view adLocationName;

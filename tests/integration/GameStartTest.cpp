@@ -66,6 +66,13 @@ TEST(GameStartTest, FreshInstallStoresDefaultsVersionRemindersAndAnalytics) {
     EXPECT_EQ(StoredValue(db, lastBought), "-1");
   }
   EXPECT_THAT(StoredValue(db, "MasterDataName"), testing::AnyOf("MasterDataM", "MasterDataN", "MasterDataO"));
+  // The flow, the overlay and the skin displays read these at launch, which stores their defaults.
+  EXPECT_EQ(StoredValue(db, "StageCount"), "1");
+  EXPECT_EQ(StoredValue(db, "CoinCount"), "0");
+  EXPECT_EQ(StoredValue(db, "ScannerSkinName"), "ScannerNormal");
+  EXPECT_EQ(StoredValue(db, "CartSkinName"), "Cart0");
+  EXPECT_EQ(StoredValue(db, "AcquiredScannerSkinNames"), "ScannerNormal");
+  EXPECT_EQ(StoredValue(db, "AcquiredCartSkinNames"), "Cart0");
 
   std::ifstream notifications(dir.Path() / "notifications.json");
   const auto schedule = nlohmann::json::parse(notifications);

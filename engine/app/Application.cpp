@@ -143,8 +143,10 @@ int Application::Run() {
           std::min(std::chrono::duration<double>(frameStart - previousStart).count(), MaxWindowFrameSeconds);
     }
     previousStart = frameStart;
+    const bool sampled = !_frameSampling || _frameSampling();
     _scene->Frame(static_cast<float>(deltaTime));
-    _frameStats.Add(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
+    if (sampled)
+      _frameStats.Add(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
     // A failed expectation ends the run: nothing after it can be trusted, and headless runs would never end.
     if (_automation && _automation->Failure()) break;
     if (wallClock && !_window->HasVsync()) {

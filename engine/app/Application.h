@@ -52,6 +52,8 @@ class Application {
   void RequestQuit() { _quitRequested = true; }
   // Names the game's scene state for script expectations.
   void SetSceneStateSource(std::function<std::string()> source) { _sceneStateSource = std::move(source); }
+  // Limits the report's frame times to frames that begin while sampled() holds (every frame by default).
+  void SetFrameSampling(std::function<bool()> sampled) { _frameSampling = std::move(sampled); }
   // Adds a stage to the report.
   void RecordStage(StageReport stage) { _stages.push_back(std::move(stage)); }
   const std::vector<StageReport>& Stages() const { return _stages; }
@@ -84,6 +86,7 @@ class Application {
   std::unique_ptr<AutomatedInput> _automation;
   FrameStats _frameStats;
   std::function<std::string()> _sceneStateSource;
+  std::function<bool()> _frameSampling;
   std::vector<StageReport> _stages;
   bool _quitRequested = false;
 };

@@ -28,6 +28,13 @@ void StageReporter::Start() {
     application->SetSceneStateSource([state = applicationManager->SceneState()] {
       return std::string(Enums::SceneStateName(state->Value()).value_or("Unknown"));
     });
+    // The report's frame times are those of checkout play, the frames the game must keep fast.
+    application->SetFrameSampling(
+        [state = applicationManager->SceneState(), kind = applicationManager->MiniGameState()] {
+          return state->Value() == SceneStateType::InGame &&
+                 (kind->Value() == Enums::MiniGameStateType::Scanning ||
+                  kind->Value() == Enums::MiniGameStateType::ScanningVIP);
+        });
   }
   AddDisposables(
       applicationManager->SceneState()->AsObservable().Pairwise().Subscribe(

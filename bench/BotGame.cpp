@@ -1,0 +1,82 @@
+#include "BotGame.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <string>
+
+#include "game/Scene/GameSceneBuilder.h"
+
+namespace {
+
+using Brindle::Enums::MiniGameStateType;
+using Brindle::Enums::SceneStateType;
+using Clock = std::chrono::steady_clock;
+
+constexpr float FrameSeconds = 1.0f / 60.0f;
+// Enough frames to reach play and finish a checkout, with room to spare.
+constexpr int MaxFrames = 60 * 60 * 3;
+constexpr const char* AppVersion = "bench";
+
+// The authored tables beside this file's folder, as in the source tree.
+const std::filesystem::path DataDirectory =
+    std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
+
+}  // namespace
+
+BotGame::BotGame(engine::app::DisplayMode display, bool autoplay, int storedStage) {
+  engine::app::ApplicationOptions options;
+  options.display = display;
+  options.seed = 11;
+  options.autoplay = autoplay;
+  options.ads.instant = true;
+  options.saveDirectory = _save.Path();
+  options.dataDirectory = DataDirectory;
+  options.appVersion = AppVersion;
+  _application = std::make_unique<engine::app::Application>(options);
+  _bindings = std::make_unique<Brindle::Scene::PlatformBindings>(_application->GetScene());
+  engine::store::KeyValueStore& store = _application->GetStore();
+  store.SetString("Version", std::string("v") + AppVersion);
+  store.SetString("MasterDataName", "MasterDataM");
+  store.SetInt("StageCount", storedStage);
+  Brindle::Scene::GameSceneBuilder::Build(*_application);
+  Frame();
+  _manager = _application->GetScene().FindComponent<Brindle::Managers::ApplicationManager>(true);
+}
+
+BotGame::~BotGame() {
+  _application->GetScene().DestroyAllNow();
+}
+
+void BotGame::Frame() {
+  _application->GetScene().Frame(FrameSeconds);
+}
+
+bool BotGame::OnTitle() {
+  return _manager && _manager->SceneState()->Value() == SceneStateType::Title;
+}
+
+std::vector<double> BotGame::PlayNextCheckout() {
+  std::vector<double> frames;
+  for (int frame = 0; frame < MaxFrames && _manager; ++frame) {
+    const bool inPlay = InCheckoutPlay();
+    if (!inPlay && !frames.empty()) break;
+    const Clock::time_point start = Clock::now();
+    Frame();
+    const double nanoseconds = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    if (inPlay) frames.push_back(nanoseconds);
+  }
+  return frames;
+}
+
+bool BotGame::InCheckoutPlay() {
+  const MiniGameStateType kind = _manager->MiniGameState()->Value();
+  return _manager->SceneState()->Value() == SceneStateType::InGame &&
+         (kind == MiniGameStateType::Scanning || kind == MiniGameStateType::ScanningVIP);
+}
+
+double Percentile(std::vector<double> samples, double fraction) {
+  std::sort(samples.begin(), samples.end());
+  const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(samples.size())));
+  return samples[std::clamp<std::size_t>(rank, 1, samples.size()) - 1];
+}

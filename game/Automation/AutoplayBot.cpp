@@ -60,7 +60,18 @@ void AutoplayBot::Act() {
     if (strategy != strategies.end()) strategy->second->Act(GetScene(), input);
     return;
   }
-  if (now >= _nextTapAt) TapFirstOf(ButtonsFor(state));
+  if (now < _nextTapAt) return;
+  // A badge on the shop button says an upgrade is affordable: a player would go and buy it.
+  if (state == SceneStateType::Title && BadgeShown("UpdateInteriorButton") &&
+      TapFirstOf({"UpdateInteriorButton"}))
+    return;
+  TapFirstOf(ButtonsFor(state));
+}
+
+bool AutoplayBot::BadgeShown(std::string_view buttonName) {
+  engine::GameObject* button = engine::ui::FindUiObject(GetScene(), buttonName);
+  engine::GameObject* badge = button ? button->FindChild("Badge") : nullptr;
+  return badge && badge->IsActiveInHierarchy();
 }
 
 bool AutoplayBot::TapFirstOf(const std::vector<std::string_view>& names) {

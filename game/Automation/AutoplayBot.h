@@ -33,6 +33,7 @@ class AutoplayBot : public Common::ReactiveBehaviourBase {
  private:
   void Act();
   bool TapFirstOf(const std::vector<std::string_view>& names);
+  bool BadgeShown(std::string_view buttonName);
 
   int _inputHook = -1;
   bool _releaseNextFrame = false;

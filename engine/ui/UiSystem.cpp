@@ -27,6 +27,8 @@ UiSystem& UiSystem::Of(Scene& scene) {
 
 void UiSystem::Layout() {
   _layout.Run(_scene, ScreenSize());
+  // Headless runs never draw, so they never pay for glyphs and draw commands.
+  _drawListStale = true;
 }
 
 Graphic* UiSystem::RaycastTopMost(Vector2 screenPoint) const {
@@ -53,7 +55,14 @@ void UiSystem::RunFrame() {
     _router.Update(*input, _layout);
     Layout();
   }
-  _drawList.Build(_layout, Fonts(), _glyphs);
+}
+
+const std::vector<UiDrawCommand>& UiSystem::DrawList() {
+  if (_drawListStale) {
+    _drawList.Build(_layout, Fonts(), _glyphs);
+    _drawListStale = false;
+  }
+  return _drawList.Commands();
 }
 
 Vector2 UiSystem::ScreenSize() const {

@@ -47,9 +47,12 @@ class UiSystem {
   // The latest layout pass.
   const UiLayout& LatestLayout() const { return _layout; }
   // The quads of the latest frame, in draw order.
-  const std::vector<UiDrawCommand>& DrawList() const { return _drawList.Commands(); }
+  const std::vector<UiDrawCommand>& DrawList();
   // The glyph atlas the draw list's glyph quads refer to; the renderer uploads it while dirty.
-  GlyphAtlas& Atlas() { return _glyphs.Atlas(); }
+  GlyphAtlas& Atlas() {
+    DrawList();
+    return _glyphs.Atlas();
+  }
 
   // The top-most raycast graphic under a screen point, by the latest layout.
   Graphic* RaycastTopMost(Vector2 screenPoint) const;
@@ -73,6 +76,8 @@ class UiSystem {
   UiLayout _layout;
   PointerRouter _router;
   DrawListBuilder _drawList;
+  // Set by each frame's layout; the draw list is built only when someone draws it.
+  bool _drawListStale = true;
   GlyphCache _glyphs;
   std::unique_ptr<FontLibrary> _fonts;
   bool _fontsFailed = false;

@@ -123,7 +123,6 @@ TEST(RepeatabilityTest, TheSameSeedPlaysTheSameStages) {
 TEST(ProgressDurabilityTest, ARunEndingOnTheScreensAfterAResultKeepsItsPayAndItsCounter) {
   testsupport::TempDir dir;
   const auto save = dir.Path() / "save";
-  int coinsBefore = 0;
   int stageBefore = 1;
   for (int run = 1; run <= 8; ++run) {
     const auto report = dir.Path() / ("run" + std::to_string(run) + ".json");
@@ -135,13 +134,13 @@ TEST(ProgressDurabilityTest, ARunEndingOnTheScreensAfterAResultKeepsItsPayAndIts
     const nlohmann::json json = ReadReport(report);
     ASSERT_FALSE(json["stages"].empty()) << "run " << run;
     const nlohmann::json& last = json["stages"].back();
-    const int coins = json["final"]["CoinCount"].get<int>();
     const int stage = json["final"]["StageCount"].get<int>();
     EXPECT_GE(stage, stageBefore) << "run " << run;
+    // The run ends as the result is left: what the player held then (the pay included) is what is stored.
+    EXPECT_EQ(json["final"]["CoinCount"], last["coinsAfter"]) << "run " << run << ": " << last.dump();
     if (last["result"] == "victory") {
-      EXPECT_GE(coins, coinsBefore + last["pay"].get<int>()) << "run " << run << ": " << last.dump();
+      EXPECT_GE(last["coinsAfter"].get<int>(), last["pay"].get<int>());
     }
-    coinsBefore = coins;
     stageBefore = stage;
   }
 }

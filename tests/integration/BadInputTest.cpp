@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "SaveInspection.h"
+#include "StoredStateChecks.h"
 #include "support/ProcessRunner.h"
 #include "support/TempDir.h"
 

@@ -12,7 +12,7 @@
 #include <regex>
 #include <stdexcept>
 
-#include "SaveInspection.h"
+#include "StoredStateChecks.h"
 #include "support/ProcessRunner.h"
 #include "support/TempDir.h"
 

@@ -44,10 +44,6 @@ SkinScene::SkinScene(Setup setup) {
                       Kind::Stacking, Kind::Collecting,  Kind::Distributing, Kind::Catching, Kind::Matching,
                       Kind::Aligning, Kind::Gathering,   Kind::Wiping};
     managers.application->miniGameManagers.emplace_back(&checkout);
-    auto& adManager = scene.CreateGameObject("AdManager").AddComponent<Brindle::Managers::AdManager>();
-    adManager.playerPrefsManager = managers.playerPrefs;
-    adManager.applicationManager = managers.application;
-    adManager.audioManager = managers.audio;
     screen = Brindle::Scene::SkinStandsBuilder::Build(scene, managers);
     // Lit as the shop is: a sun from the upper left and a warm gradient of ambient light.
     auto& sun = scene.CreateGameObject("Directional Light");

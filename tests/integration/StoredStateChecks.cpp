@@ -1,4 +1,4 @@
-#include "SaveInspection.h"
+#include "StoredStateChecks.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

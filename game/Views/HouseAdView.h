@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -21,7 +22,8 @@ class HouseAdView : public engine::Component {
  public:
   // Set by the scene author.
   engine::Ref<engine::GameObject> card;
-  engine::Ref<engine::ui::Button> artButton;
+  // The advertisement's own button; the rest of the card only takes presses.
+  engine::Ref<engine::ui::Button> callToActionButton;
   engine::Ref<engine::ui::Text> countdownText;
   engine::Ref<engine::ui::Button> closeButton;
   engine::Ref<engine::ui::RectTransform> banner;
@@ -39,6 +41,13 @@ class HouseAdView : public engine::Component {
  private:
   engine::services::HouseAdMediation* Ads() const;
   void ShowBanner(const engine::services::HouseAdMediation::Banner& state);
+  // Follows the pointer so that only a press that began on a card already on screen can click it.
+  void TrackPress(bool showing);
+
+  // The frame the card came on screen, or -1 while it is hidden.
+  std::int64_t _shownSinceFrame = -1;
+  // Whether the press under way began after the card was on screen.
+  bool _pressBeganOnShownCard = false;
 };
 
 }  // namespace Brindle::Views

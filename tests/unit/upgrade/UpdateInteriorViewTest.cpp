@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
+
 #include <optional>
 #include <string>
 #include <tuple>
@@ -82,6 +84,10 @@ class UpdateInteriorViewTest : public ::testing::Test {
     const bool grey = caption->GetColor() == v.disabledColor && level->GetColor() == v.disabledColor &&
                       cost->GetColor() == v.disabledColor;
     EXPECT_TRUE(white || grey) << "the row's three texts differ in colour";
+    const engine::GameObject* button =
+        engine::ui::FindUiObject(f->application->GetScene(), ButtonName(track), true);
+    const engine::Color face = button->FindChild("Face")->GetComponent<engine::ui::Image>()->GetColor();
+    EXPECT_EQ(face, grey ? v.unbuyableFaceColor : v.buyableFaceColor) << "the buy button shows its state";
     return {cost->GetText(),
             level->GetText(),
             bill->IsActiveInHierarchy(),

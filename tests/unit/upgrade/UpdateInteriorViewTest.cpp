@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/Image.h"
-
 #include <optional>
 #include <string>
 #include <tuple>
 #include <variant>
 #include <vector>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/UiObjects.h"
 #include "unit/gamedata/TestTables.h"
 #include "unit/upgrade/UpgradeScene.h"

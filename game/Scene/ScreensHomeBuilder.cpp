@@ -129,7 +129,7 @@ HomeView& ScreensHomeBuilder::Build(ScreensWidgets& widgets, const GameManagers&
       widgets.TextButton(content, "NoThanksButton", {Bottom, {0, 300}, {520, 100}}, "No, thanks", 56);
   view.noThanksButton = &noThanks.GetGameObject();
   Wire(noThanks, view, &HomeView::OnSkipVIPButtonPushed);
-  view.settingsView = &ScreensSettingsBuilder::Build(widgets, screen, managers);
+  view.settingsView = &ScreensSettingsBuilder::Build(widgets, screen, content, managers);
   return view;
 }
 

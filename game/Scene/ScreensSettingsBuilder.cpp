@@ -54,9 +54,9 @@ SettingsView::Switch Row(ScreensWidgets& widgets, GameObject& card, SettingsView
 
 }  // namespace
 
-SettingsView& ScreensSettingsBuilder::Build(ScreensWidgets& widgets, GameObject& screen,
+SettingsView& ScreensSettingsBuilder::Build(ScreensWidgets& widgets, GameObject& screen, GameObject& content,
                                             const GameManagers& managers) {
-  GameObject& panel = widgets.Group(screen, "SettingsPanel");
+  GameObject& panel = widgets.Group(content, "SettingsPanel");
   auto& view = screen.AddComponent<SettingsView>();
   view.dataContext = managers.mainViewModel;
   view.audioManager = managers.audio;
@@ -78,6 +78,7 @@ SettingsView& ScreensSettingsBuilder::Build(ScreensWidgets& widgets, GameObject&
   auto& close = widgets.Button(card, "SettingsCloseButton", {Middle, {0, CloseY}, CloseSize}, Palette::Blue,
                                Palette::BlueShadow, "CLOSE", 64);
   Wire(close, view, &SettingsView::OnCloseButtonPushed);
+  panel.SetActive(false);
   return view;
 }
 

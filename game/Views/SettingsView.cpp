@@ -8,7 +8,6 @@
 namespace Brindle::Views {
 
 void SettingsView::Start() {
-  ScreenContent::SetActive(panel, false);
   AddDisposables(DataContext()->SceneState()->Subscribe([this](Enums::SceneStateType state) {
     if (state != Enums::SceneStateType::Title) ScreenContent::SetActive(panel, false);
   }),

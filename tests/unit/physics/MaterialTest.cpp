@@ -133,6 +133,26 @@ TEST_F(MaterialTest, ChangingTheMaterialWhileSlidingTakesEffectAtOnce) {
   EXPECT_NEAR(body.GetVelocity().x, 0, 0.15f);
 }
 
+TEST_F(MaterialTest, EachChildOfACompoundBodyTouchesWithItsOwnMaterial) {
+  MakeFloor().GetComponent<BoxCollider>()->SetMaterial(WithFriction(0));
+  GameObject& sled = MakeObject("Sled", {0, 0.25f, 0});
+  // The upper block comes first in the body, so a mix-up of children would give the runner its grip.
+  GameObject& block = MakeObject("Block", {0, 1, 0}, &sled);
+  block.AddComponent<BoxCollider>().SetMaterial(WithFriction(1));
+  GameObject& runner = MakeObject("Runner", {0, 0.25f, 0}, &sled);
+  BoxCollider& runnerCollider = runner.AddComponent<BoxCollider>();
+  runnerCollider.SetSize({1, 0.5f, 1});
+  runnerCollider.SetMaterial(WithFriction(0));
+  Rigidbody& body = sled.AddComponent<Rigidbody>();
+  RunFrames(10);
+  body.SetVelocity({LaunchSpeed, 0, 0});
+  RunFrames(50);
+  EXPECT_NEAR(body.GetVelocity().x, LaunchSpeed, 0.1f) << "the runner slides without friction";
+  runnerCollider.SetMaterial(WithFriction(1));
+  RunFrames(100);
+  EXPECT_NEAR(body.GetVelocity().x, 0, 0.15f) << "and stops once it has grip";
+}
+
 struct BounceCase {
   std::string name;
   PhysicsMaterial ball;

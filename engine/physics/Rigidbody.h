@@ -58,8 +58,9 @@ class Rigidbody : public Component {
   // each of its solid shapes is swept along the step's path (at the rotation the step began with). The
   // body stops where a shape first meets a solid collider on a layer it collides with, its speed into
   // that surface turned round by the pair's bounciness, and every trigger crossed before that reports
-  // enter then, and exit at the next step if the body is no longer inside (the body's own triggers
-  // are not swept). Costs one sweep per shape per fast step; slow bodies cost nothing extra.
+  // enter then, and exit at the next step if the body is no longer inside (as met by the body's first
+  // solid collider; the body's own triggers are not swept). Costs one sweep per shape per fast step; slow
+  // bodies cost nothing extra.
   void SetCollisionDetectionMode(CollisionDetectionMode mode) { _collisionDetection = mode; }
 
   // Linear velocity in world units per second.

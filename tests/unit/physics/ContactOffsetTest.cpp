@@ -103,6 +103,7 @@ class ContactOffsetStackTest : public PhysicsFixture {
           MakeBox("Item" + std::to_string(i), {0, Items * Size + 2, 0}, {Size, Size, Size}, true);
       items.push_back(&item);
       auto& events = item.AddComponent<ContactRecorder>();
+      recorders.push_back(&events);
       for (int frame = 0; frame < 40; ++frame) {
         scene.Frame(Step);
         if (events.enters.size() == 1 && gapsAtEnter.size() == static_cast<std::size_t>(i)) {
@@ -124,10 +125,16 @@ class ContactOffsetStackTest : public PhysicsFixture {
       EXPECT_NEAR(position.y, Size / 2 + static_cast<float>(i) * Size, 0.03f) << "item " << i;
       EXPECT_NEAR(position.x, 0, 0.2f) << "item " << i;
       EXPECT_TRUE(items[i]->GetComponent<Rigidbody>()->IsSleeping()) << "item " << i;
+      // The contact with what it stands on stays, asleep or not. (Items two apart meet for a step or
+      // two while a landing item sinks briefly into the one below, then part: they rest 0.6 apart.)
+      const std::string support = i == 0 ? "Platform" : "Item" + std::to_string(i - 1);
+      EXPECT_EQ(recorders[i]->Count("collision-enter:" + support), 1) << "item " << i;
+      EXPECT_EQ(recorders[i]->Count("collision-exit:" + support), 0) << "item " << i;
     }
   }
 
   std::vector<GameObject*> items;
+  std::vector<ContactRecorder*> recorders;
 };
 
 TEST_F(ContactOffsetStackTest, StackRestsOnItsSurfacesWithAHalfUnitOffset) {

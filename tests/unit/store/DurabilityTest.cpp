@@ -9,7 +9,7 @@
 
 #include "FileBytes.h"
 #include "RawDatabase.h"
-#include "SyncCountingVfs.h"
+#include "InstrumentedVfs.h"
 #include "engine/store/KeyValueStore.h"
 #include "support/TempDir.h"
 
@@ -53,7 +53,7 @@ TEST_F(DurabilityTest, ValueWrittenJustBeforeAKillIsThereAfterwards) {
 // so asking a second connection would prove nothing. What FULL means in WAL mode is that every commit
 // syncs the log; NORMAL syncs it only at checkpoints. That is what is counted here.
 TEST_F(DurabilityTest, EveryWriteSyncsTheLogBeforeReturning) {
-  SyncCountingVfs vfs;
+  InstrumentedVfs vfs;
   {
     RawDatabase control(_directory.Path() / "control.db");
     control.Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; CREATE TABLE t(x)");

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "FileBytes.h"
-#include "RawDatabase.h"
 #include "InstrumentedVfs.h"
+#include "RawDatabase.h"
 #include "engine/store/KeyValueStore.h"
 #include "support/TempDir.h"
 

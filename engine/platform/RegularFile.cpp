@@ -89,11 +89,7 @@ std::optional<std::string> ReplaceProblem(const std::filesystem::path& file) {
     if (S_ISREG(status.st_mode)) return std::nullopt;
     return NotRegular(status.st_mode);
   }
-  if (errno != ENOENT) return std::string("cannot be examined: ") + std::strerror(errno);
-  const std::filesystem::path directory = file.has_parent_path() ? file.parent_path() : ".";
-  std::error_code error;
-  if (!std::filesystem::is_directory(directory, error))
-    return "cannot be made: no directory " + directory.string();
+  if (errno != ENOENT && errno != ENOTDIR) return std::string("cannot be examined: ") + std::strerror(errno);
   return std::nullopt;
 }
 

@@ -31,7 +31,7 @@ int OpenRegularFile(const std::filesystem::path& file, int flags, int mode = 064
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& file, std::uintmax_t maxBytes);
 
 // Why a file written at path would replace something that is not a file of ours (a FIFO, a device, a
-// directory), or could not be made (no such directory); nothing when path is a regular file or free.
+// directory); nothing when path is a regular file or free.
 std::optional<std::string> ReplaceProblem(const std::filesystem::path& file);
 
 }  // namespace engine::platform

@@ -127,7 +127,6 @@ TEST(CommandLineTest, ReportAndScreenshotGoOnlyToRegularFilesOrNewPaths) {
       {{"--headless", "--report", fifo.string()}, "FIFO"},
       {{"--headless", "--report", "/dev/null"}, "character device"},
       {{"--headless", "--report", dir.Path().string()}, "directory"},
-      {{"--headless", "--report", (dir.Path() / "missing" / "report.json").string()}, "no directory"},
       {{"--offscreen", "--screenshot", fifo.string()}, "FIFO"},
       {{"--offscreen", "--screenshot", "/dev/null"}, "character device"},
   };

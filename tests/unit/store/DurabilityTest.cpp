@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include "InstrumentedVfs.h"
 #include "RawDatabase.h"
 #include "engine/store/KeyValueStore.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -98,33 +98,12 @@ TEST_F(DurabilityTest, WriteToAFileThatWasTakenAwayFails) {
   }
 }
 
-// Limits the size of files this process may write, and ignores the signal that goes with crossing it.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &_previous);
-    _previousHandler = ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{bytes, _previous.rlim_max};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &_previous);
-    ::signal(SIGXFSZ, _previousHandler);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit _previous{};
-  sighandler_t _previousHandler;
-};
-
 TEST_F(DurabilityTest, WriteThatDoesNotFitOnDiskFailsAndKeepsTheOldValue) {
   auto store = KeyValueStore::Open(_file);
   store->SetString("name", "old");
   const auto logSize = fs::file_size(_file.string() + "-wal");
   {
-    const FileSizeLimit limit(logSize + 8192);
+    const testsupport::FileSizeLimit limit(logSize + 8192);
     try {
       store->SetString("name", std::string(200000, 'n'));
       ADD_FAILURE() << "the write reported success";

@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Scene.h"
+#include "game/MiniGames/MiniGameModuleTable.h"
 
 namespace Brindle::Automation {
 
@@ -28,12 +29,12 @@ void StageReporter::Start() {
     application->SetSceneStateSource([state = applicationManager->SceneState()] {
       return std::string(Enums::SceneStateName(state->Value()).value_or("Unknown"));
     });
-    // The report's frame times are those of checkout play, the frames the game must keep fast.
+    // The report's frame times are those of mini-game play, the frames the game must keep fast.
     application->SetFrameSampling(
         [state = applicationManager->SceneState(), kind = applicationManager->MiniGameState()] {
-          return state->Value() == SceneStateType::InGame &&
-                 (kind->Value() == Enums::MiniGameStateType::Scanning ||
-                  kind->Value() == Enums::MiniGameStateType::ScanningVIP);
+          if (state->Value() != SceneStateType::InGame) return false;
+          const MiniGames::MiniGameModule* module = MiniGames::MiniGameModuleTable::Find(kind->Value());
+          return module && module->sampleFrames;
         });
   }
   AddDisposables(

@@ -9,12 +9,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/ProceduralTextures.h"
+#include "game/Automation/ScanningStrategy.h"
 #include "game/Behaviours/SwitchCartSkinBehaviour.h"
 #include "game/Behaviours/SwitchScannerSkinBehaviour.h"
 #include "game/Constants/Layers.h"
 #include "game/DataBinding/CartActivityBinder.h"
 #include "game/DataBinding/ScannerActivityBinder.h"
 #include "game/MessageReceivers/ScanMotionMessageReceiver.h"
+#include "game/MiniGames/Scanning/CheckoutParameters.h"
 #include "game/MiniGames/Scanning/ConveyorBelt.h"
 #include "game/MiniGames/Scanning/DESTROYER.h"
 #include "game/MiniGames/Scanning/DespawnArea.h"
@@ -279,8 +281,23 @@ ScanningMiniGameManager& CheckoutBuilder::Build(engine::Scene& scene, const Game
   manager.scannerOutTime = ScannerOutTime;
 
   CheckoutScreenBuilder::Build(scene, root, managers, manager, rotation);
-  managers.application->miniGameManagers.emplace_back(&manager);
   return manager;
+}
+
+MiniGames::MiniGameModule CheckoutBuilder::Module() {
+  MiniGames::MiniGameModule module;
+  module.name = "Checkout";
+  module.kinds = {Enums::MiniGameStateType::Scanning, Enums::MiniGameStateType::ScanningVIP};
+  module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
+    auto& manager = Build(scene, managers);
+    manager.GetGameObject().GetTransform().SetPosition(Place);
+    return manager;
+  };
+  module.checkParameters = [](Enums::MiniGameStateType, const std::string& parameters) {
+    return MiniGames::Scanning::CheckoutParametersProblem(parameters);
+  };
+  module.makeStrategy = [] { return std::make_shared<Automation::ScanningStrategy>(); };
+  return module;
 }
 
 }  // namespace Brindle::Scene

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Scene.h"
+#include "game/MiniGames/MiniGameModule.h"
 #include "game/MiniGames/Scanning/ScanningMiniGameManager.h"
 #include "game/Scene/ManagersBuilder.h"
 
@@ -15,10 +16,15 @@ class CheckoutBuilder {
   // Name of the manager's object; the first word names the mini-game in the continue ad's place.
   static constexpr const char* ObjectName = "Scanning MiniGame";
 
-  // Builds the till and adds its manager to the flow's mini-game managers. Call inside
-  // Scene::BuildDeferred after ManagersBuilder::Build.
+  // Where the game scene puts the till: clear of the store's shelves, looking away from them.
+  static constexpr engine::Vector3 Place{40, 0, 0};
+
+  // Builds the till at the origin. Call inside Scene::BuildDeferred after ManagersBuilder::Build; the
+  // caller adds the manager to the flow's mini-game managers.
   static MiniGames::Scanning::ScanningMiniGameManager& Build(engine::Scene& scene,
                                                              const GameManagers& managers);
+  // The checkout's entry of the mini-game module table: both checkout kinds, built at Place.
+  static MiniGames::MiniGameModule Module();
 };
 
 }  // namespace Brindle::Scene

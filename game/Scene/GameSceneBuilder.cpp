@@ -4,10 +4,9 @@
 
 #include "engine/app/Application.h"
 #include "game/Automation/AutoplayBot.h"
-#include "game/Automation/ScanningStrategy.h"
 #include "game/Constants/CustomLayers.h"
-#include "game/MiniGames/Wiping/WipingMiniGameManager.h"
-#include "game/Scene/CheckoutBuilder.h"
+#include "game/MiniGames/MiniGameManagerBase.h"
+#include "game/MiniGames/MiniGameModuleTable.h"
 #include "game/Scene/HouseAdScreenBuilder.h"
 #include "game/Scene/ManagersBuilder.h"
 #include "game/Scene/ScreensBuilder.h"
@@ -19,25 +18,20 @@ namespace Brindle::Scene {
 
 namespace {
 
-using engine::Vector3;
-using Enums::MiniGameStateType;
-
-// The till stands clear of the store's shelves, looking away from them.
-constexpr Vector3 CheckoutPlace{40, 0, 0};
-
 void BuildMiniGames(engine::Scene& scene, const GameManagers& managers) {
-  CheckoutBuilder::Build(scene, managers).GetGameObject().GetTransform().SetPosition(CheckoutPlace);
-  auto& wiping =
-      scene.CreateGameObject("Wiping MiniGame").AddComponent<MiniGames::Wiping::WipingMiniGameManager>();
-  managers.application->miniGameManagers.emplace_back(&wiping);
+  for (const MiniGames::MiniGameModule& module : MiniGames::MiniGameModuleTable::Modules()) {
+    managers.application->miniGameManagers.emplace_back(&module.build(scene, managers));
+  }
 }
 
 void BuildAutoplay(engine::Scene& scene, const GameManagers& managers) {
   auto& bot = scene.CreateGameObject("AutoplayBot").AddComponent<Automation::AutoplayBot>();
   bot.applicationManager = managers.application;
-  const auto scanning = std::make_shared<Automation::ScanningStrategy>();
-  bot.strategies[MiniGameStateType::Scanning] = scanning;
-  bot.strategies[MiniGameStateType::ScanningVIP] = scanning;
+  for (const MiniGames::MiniGameModule& module : MiniGames::MiniGameModuleTable::Modules()) {
+    if (!module.makeStrategy) continue;
+    const std::shared_ptr<Automation::MiniGameStrategy> strategy = module.makeStrategy();
+    for (const Enums::MiniGameStateType kind : module.kinds) bot.strategies[kind] = strategy;
+  }
 }
 
 }  // namespace

@@ -1,36 +1,19 @@
 #include "game/Schemas/MasterDataValidator.h"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "game/MiniGames/MiniGameModule.h"
+#include "game/MiniGames/MiniGameModuleTable.h"
 #include "game/Schemas/MasterDataError.h"
 #include "game/Schemas/MasterDataRowReader.h"
-#include "game/Schemas/PlayableMiniGames.h"
 
 namespace Brindle::Schemas {
 
 namespace {
-
-constexpr int MaxCheckoutItemCount = 1000;
-
-// The item count of a checkout parameter text, read as the checkout reads it: a decimal integer with
-// an optional sign and surrounding white space.
-std::optional<std::int64_t> ParseItemCount(std::string_view text) {
-  const auto isSpace = [](char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-  };
-  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  std::int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 std::string Quoted(std::string_view text) {
   return nlohmann::json(std::string(text)).dump();
@@ -76,16 +59,15 @@ void MasterDataValidator::ValidateStageRow(const StageMasterDataSchema& row, std
   const std::optional<std::string_view> kind = Enums::MiniGameStateName(row.MiniGame());
   const std::string number = std::to_string(static_cast<std::int32_t>(row.MiniGame()));
   if (!kind) Fail("stage", position, "miniGame", "unknown mini-game number " + number);
-  if (!IsPlayable(row.MiniGame())) {
+  const MiniGames::MiniGameModule* module = MiniGames::MiniGameModuleTable::Find(row.MiniGame());
+  if (!module || !module->canEndStage) {
     Fail("stage", position, "miniGame",
          "mini-game " + number + " (" + std::string(*kind) + ") has no manager that can end a stage");
   }
-  const std::string& parameters = *row.MiniGameParameters();
-  if (IsCheckout(row.MiniGame()) && !parameters.empty()) {
-    const std::optional<std::int64_t> count = ParseItemCount(parameters);
-    if (!count || *count < 1 || *count > MaxCheckoutItemCount) {
-      Fail("stage", position, "miniGameParameters",
-           "a checkout's item count must be empty or an integer from 1 to 1000, found " + Quoted(parameters));
+  if (module->checkParameters) {
+    if (const std::optional<std::string> problem =
+            module->checkParameters(row.MiniGame(), *row.MiniGameParameters())) {
+      Fail("stage", position, "miniGameParameters", *problem);
     }
   }
 

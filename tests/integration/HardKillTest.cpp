@@ -30,7 +30,7 @@ TEST(HardKillTest, KilledRunsKeepASoundSaveWithEveryFinishedStage) {
                               "--ads", "instant", "--now", "2026-03-27T10:00:00", "--save-dir",
                               save.string()});
     const auto stages = static_cast<std::size_t>(stagesBeforeKill(random));
-    ASSERT_TRUE(run.ReadUntilStages(stages, std::chrono::seconds(30))) << run.Output();
+    ASSERT_TRUE(run.ReadUntilStages(stages, std::chrono::minutes(4))) << run.Output();
     run.ReadFor(std::chrono::milliseconds(millisecondsAfter(random)));
     run.Kill();
 

@@ -58,10 +58,12 @@ LiveRun::~LiveRun() {
   ::unlink(_errorFile.c_str());
 }
 
-bool LiveRun::ReadUntilStages(std::size_t count, std::chrono::milliseconds timeout) {
-  const Clock::time_point end = Clock::now() + timeout;
+bool LiveRun::ReadUntilStages(std::size_t count, std::chrono::milliseconds idleCeiling) {
+  Clock::time_point end = Clock::now() + idleCeiling;
   while (_finishedStages.size() < count && Clock::now() < end) {
+    const std::size_t before = _finishedStages.size();
     if (!ReadSome(end)) break;
+    if (_finishedStages.size() > before) end = Clock::now() + idleCeiling;
   }
   return _finishedStages.size() >= count;
 }

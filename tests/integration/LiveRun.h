@@ -24,8 +24,10 @@ class LiveRun {
   LiveRun(const LiveRun&) = delete;
   LiveRun& operator=(const LiveRun&) = delete;
 
-  // Reads output until `count` stage lines have come or the time is up; returns whether they came.
-  bool ReadUntilStages(std::size_t count, std::chrono::milliseconds timeout);
+  // Reads output until `count` stage lines have come; returns whether they came. The wait is on
+  // progress: it gives up only when the game ends or no stage has finished for `idleCeiling`, so a
+  // loaded machine under the sanitizers only makes it slower.
+  bool ReadUntilStages(std::size_t count, std::chrono::milliseconds idleCeiling);
   // Keeps reading for a while longer, so that a kill lands somewhere inside a stage.
   void ReadFor(std::chrono::milliseconds duration);
   // Kills the process with SIGKILL (no chance to flush or close anything) and reaps it.

@@ -90,8 +90,16 @@ std::string DisplayDirectory(const std::filesystem::path& file) {
     const std::filesystem::path relative =
         directory.lexically_normal().lexically_relative(RelativePathBase());
     if (!relative.empty() && *relative.begin() != "..") return relative.string();
+    return directory.string();
   }
-  return directory.string();
+  // A compiler cache may hand the compiler paths relative to the build directory ("../../game/…"):
+  // the part after the climb is the path within the repository.
+  std::filesystem::path within;
+  for (const std::filesystem::path& part : directory.lexically_normal()) {
+    if (within.empty() && part == "..") continue;
+    within /= part;
+  }
+  return within.string();
 }
 
 std::string FormatEntry(std::string_view message, const DebugUtil::Caller& caller) {

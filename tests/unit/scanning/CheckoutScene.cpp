@@ -46,6 +46,7 @@ CheckoutScene::CheckoutScene(int stageCount)
     injector.audioManager = managers.audio;
     injector.applicationManager = managers.application;
     manager = &Brindle::Scene::CheckoutBuilder::Build(scene, managers);
+    managers.application->miniGameManagers.emplace_back(manager);
   });
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "game/MiniGames/MiniGameModule.h"
+
+namespace Brindle::MiniGames {
+
+// Every mini-game of the game, one entry each, in the order the scene builds them.
+class MiniGameModuleTable {
+ public:
+  static const std::vector<MiniGameModule>& Modules();
+  // The module that plays kind, or nullptr when none does.
+  static const MiniGameModule* Find(Enums::MiniGameStateType kind);
+
+  // Adds a module to the table for the life of this object (tests plug in a fake mini-game).
+  class ScopedModule {
+   public:
+    explicit ScopedModule(MiniGameModule module);
+    ~ScopedModule();
+    ScopedModule(const ScopedModule&) = delete;
+    ScopedModule& operator=(const ScopedModule&) = delete;
+
+   private:
+    std::string _name;
+  };
+};
+
+}  // namespace Brindle::MiniGames

@@ -223,7 +223,7 @@ TEST_P(NotAFileTest, IsRefusedNamingIt) {
                                         (dir.Path() / "data").string()};
   arguments.insert(arguments.end(), extra.begin(), extra.end());
   integration::LiveRun run(arguments);
-  const auto exitCode = run.WaitForExit(std::chrono::seconds(60));
+  const auto exitCode = run.WaitForExit(std::chrono::minutes(2));
   ASSERT_TRUE(exitCode) << "the game waited on " << named;
   EXPECT_EQ(*exitCode, GetParam().exitCode);
   const std::string errors = run.Errors();

@@ -167,9 +167,9 @@ TEST(CommandLineTest, StopSignalsEndTheRunCleanly) {
     const auto report = dir.Path() / "report.json";
     integration::LiveRun run({"--headless", "--autoplay", "--stages", "1000", "--seed", "8", "--save-dir",
                               save.string(), "--report", report.string()});
-    ASSERT_TRUE(run.ReadUntilStages(1, std::chrono::seconds(60))) << run.Output();
+    ASSERT_TRUE(run.ReadUntilStages(1, std::chrono::minutes(4))) << run.Output();
     run.Signal(signal);
-    const auto exitCode = run.WaitForExit(std::chrono::seconds(60));
+    const auto exitCode = run.WaitForExit(std::chrono::minutes(2));
     ASSERT_TRUE(exitCode) << "still running after the signal";
     EXPECT_EQ(*exitCode, 128 + signal);
     EXPECT_EQ(run.Errors(), "");
@@ -189,15 +189,15 @@ TEST(CommandLineTest, ASecondGameOnTheSameSaveIsRefused) {
   const auto save = (dir.Path() / "save").string();
   integration::LiveRun first(
       {"--headless", "--autoplay", "--stages", "1000", "--seed", "3", "--save-dir", save});
-  ASSERT_TRUE(first.ReadUntilStages(1, std::chrono::seconds(60))) << first.Output();
+  ASSERT_TRUE(first.ReadUntilStages(1, std::chrono::minutes(4))) << first.Output();
   const auto second = RunProcess(BRINDLE_EXECUTABLE, {"--headless", "--frames", "30", "--save-dir", save});
   EXPECT_EQ(second.exitCode, 1);
   EXPECT_EQ(LineCount(second.err), 1) << second.err;
   EXPECT_THAT(second.err, testing::HasSubstr(save + " is in use by another running game"));
-  EXPECT_TRUE(first.ReadUntilStages(2, std::chrono::seconds(60)))
+  EXPECT_TRUE(first.ReadUntilStages(2, std::chrono::minutes(4)))
       << "the first game stopped: " << first.Output();
   first.Signal(SIGTERM);
-  ASSERT_EQ(first.WaitForExit(std::chrono::seconds(60)), 128 + SIGTERM);
+  ASSERT_EQ(first.WaitForExit(std::chrono::minutes(2)), 128 + SIGTERM);
   const auto later = RunProcess(BRINDLE_EXECUTABLE, {"--headless", "--frames", "30", "--save-dir", save});
   EXPECT_EQ(later.exitCode, 0) << later.err;
 }

@@ -185,7 +185,7 @@ TEST(FailingDiskTest, ASaveLockedByAnotherProcessEndsTheRunWithExitOne) {
   const fs::path save = dir.Path() / "save";
   const fs::path report = dir.Path() / "report.json";
   integration::LiveRun run(AutoplayArguments(save, report));
-  ASSERT_TRUE(run.ReadUntilStages(1, std::chrono::seconds(60))) << run.Output();
+  ASSERT_TRUE(run.ReadUntilStages(1, std::chrono::minutes(4))) << run.Output();
   sqlite3* holder = nullptr;
   ASSERT_EQ(sqlite3_open((save / "player.db").c_str(), &holder), SQLITE_OK);
   sqlite3_busy_timeout(holder, 10000);

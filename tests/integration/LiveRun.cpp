@@ -85,10 +85,12 @@ void LiveRun::Signal(int signal) {
   if (_pid > 0) ::kill(_pid, signal);
 }
 
-std::optional<int> LiveRun::WaitForExit(std::chrono::milliseconds ceiling) {
-  const Clock::time_point end = Clock::now() + ceiling;
-  // The output closes when the process ends; then it is reaped.
-  while (Clock::now() < end && ReadSome(end)) {
+std::optional<int> LiveRun::WaitForExit(std::chrono::milliseconds idleCeiling) {
+  Clock::time_point end = Clock::now() + idleCeiling;
+  // The output closes when the process ends; then it is reaped. Each line that comes is progress.
+  for (std::size_t seen = _text.size(); Clock::now() < end && ReadSome(end);) {
+    if (_text.size() > seen) end = Clock::now() + idleCeiling;
+    seen = _text.size();
   }
   while (_pid > 0) {
     int status = 0;

@@ -34,9 +34,9 @@ class LiveRun {
   void Kill();
   // Sends a signal and leaves the process running.
   void Signal(int signal);
-  // Reads output until the process ends, within the ceiling; returns its exit code (128 + the signal's
-  // number when a signal ended it), or nothing when it was still running at the ceiling (it is killed).
-  std::optional<int> WaitForExit(std::chrono::milliseconds ceiling);
+  // Reads output until the process ends; returns its exit code (128 + the signal's number when a signal
+  // ended it), or nothing when it wrote no line for `idleCeiling` and was still running (it is killed).
+  std::optional<int> WaitForExit(std::chrono::milliseconds idleCeiling);
 
   const std::vector<int>& FinishedStages() const { return _finishedStages; }
   const std::string& Output() const { return _text; }

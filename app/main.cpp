@@ -74,7 +74,7 @@ const CLI::Validator NotEmpty = Check([](const std::string& text) -> std::option
   return std::nullopt;
 });
 
-// A file the run writes at its end: a regular file to replace, or a new one in an existing directory.
+// A file the run writes at its end: a regular file to replace, or a new path; never a FIFO or a device.
 const CLI::Validator OutputFile = Check([](const std::string& text) -> std::optional<std::string> {
   if (text.empty()) return "is empty; name a file";
   return engine::platform::ReplaceProblem(text);

@@ -41,16 +41,16 @@ namespace physics = engine::physics;
 
 // The lane in its own frame: the stone starts at the origin on the deck's top, a straight throw goes
 // along +z. The deck stands higher than the tallest shelf sign, on legs in the aisles.
-constexpr float LaneWidth = 5;
+constexpr float LaneWidth = 4;
 constexpr float LaneBackZ = -2;
-constexpr float LaneFrontZ = 24;
+constexpr float LaneFrontZ = 20.5f;
 constexpr float DeckThickness = 0.3f;
 constexpr float WallThickness = 0.2f;
 constexpr float WallHeight = 0.5f;
 constexpr float LegSize = 0.25f;
 constexpr float LegSpacing = 6.5f;
 // The scoring rings: their middle, and from the outside in their radius, score and colours.
-constexpr float TargetZ = 20;
+constexpr float TargetZ = 17;
 struct Ring {
   float radius;
   std::int32_t score;
@@ -59,17 +59,17 @@ struct Ring {
   bool jackpot;
 };
 constexpr std::array<Ring, 5> Rings = {{
-    {2.4f, 200, {0.30f, 0.55f, 0.95f, 1}, {1, 1, 1, 1}, false},
-    {1.85f, 500, {0.95f, 0.95f, 0.98f, 1}, {0.2f, 0.35f, 0.8f, 1}, false},
-    {1.3f, 1000, {0.95f, 0.30f, 0.30f, 1}, {1, 1, 1, 1}, false},
-    {0.8f, 2000, {0.98f, 0.95f, 0.95f, 1}, {0.85f, 0.2f, 0.2f, 1}, false},
-    {0.38f, 5000, {1.0f, 0.80f, 0.15f, 1}, {0.45f, 0.25f, 0.0f, 1}, true},
+    {1.9f, 200, {0.30f, 0.55f, 0.95f, 1}, {1, 1, 1, 1}, false},
+    {1.45f, 500, {0.95f, 0.95f, 0.98f, 1}, {0.2f, 0.35f, 0.8f, 1}, false},
+    {1.0f, 1000, {0.95f, 0.30f, 0.30f, 1}, {1, 1, 1, 1}, false},
+    {0.6f, 2000, {0.98f, 0.95f, 0.95f, 1}, {0.85f, 0.2f, 0.2f, 1}, false},
+    {0.3f, 5000, {1.0f, 0.80f, 0.15f, 1}, {0.45f, 0.25f, 0.0f, 1}, true},
 }};
 constexpr float RingThickness = 0.02f;
 constexpr float RingStep = 0.004f;
 constexpr float ZoneHeight = 0.8f;
 constexpr float RainbowFrequency = 1.2f;
-constexpr float LabelSize = 0.32f;
+constexpr float LabelSize = 0.26f;
 
 // The stone: a sphere it slides on, a box the size of the cart it tumbles on once the sphere is off.
 constexpr float StoneRadius = 0.35f;
@@ -79,10 +79,11 @@ constexpr Vector3 TumbleBoxSize{0.62f, 0.6f, 1.0f};
 constexpr float WallTriggerRadius = 0.6f;
 constexpr float TargetTriggerRadius = 0.05f;
 
-// Authored play values. A throw needs about 10 m/s to reach the rings; the pull share that gives it
-// is CurlingBuilder::BestPullShare.
-constexpr float BestForce = 9900;
-constexpr float ThrowingForce = BestForce / CurlingBuilder::BestPullShare;
+// Authored play values. A throw into the jackpot needs this force; the pull share that gives it is
+// CurlingBuilder::BestPullShare. The arrow shows it orange, and turns red towards three times as much.
+constexpr float JackpotForce = 9100;
+constexpr float ThrowingForce = JackpotForce / CurlingBuilder::BestPullShare;
+constexpr float BestForce = 3 * JackpotForce;
 constexpr float AngularVelocityCoefficient = 40;
 constexpr float ArrowScaleMultiplier = 1 / CurlingBuilder::BestPullShare;
 constexpr Vector3 TumbleGravity{0, -300, 0};
@@ -90,16 +91,16 @@ constexpr float LostStoneDrop = 1;
 constexpr float ThrowTimeLimit = 20;
 
 // The camera behind and above the stone, looking down the lane.
-constexpr Vector3 CameraOffset{0, 3.0f, -5.0f};
+constexpr Vector3 CameraOffset{0, 3.3f, -4.5f};
 constexpr Vector3 CameraTarget{0, 0, 8};
-constexpr float CameraFieldOfView = 60;
+constexpr float CameraFieldOfView = 70;
 constexpr Color ShopAir{0.86f, 0.9f, 0.95f, 1};
 
 // Where the lane runs in this store. With the back hall open and no vegetable shelf its far wall
 // stands before the back hall's wall, as it stands before the front hall's wall otherwise; with the
 // vegetable stands up it runs over them and stops short of the service counters' signs.
 constexpr float BackHallLaneZ = CurlingBuilder::Place.z - Constants::Values::InteriorWall1Wall2Distance;
-constexpr float VegetableShelfLaneZ = -6.9f;
+constexpr float VegetableShelfLaneZ = -10;
 
 constexpr Color Ice{0.90f, 0.96f, 1.0f, 1};
 constexpr Color Rail{0.25f, 0.55f, 0.95f, 1};

@@ -18,7 +18,7 @@ class CurlingBuilder {
   static constexpr const char* ObjectName = "Curling MiniGame";
 
   // Where the stone starts, in the front hall near the entrance; the lane runs into the store (-z).
-  static constexpr engine::Vector3 Place{0, 2.8f, 15};
+  static constexpr engine::Vector3 Place{0, 2.8f, 12};
   // A pull of this share of the screen width sends the stone to the middle of the jackpot.
   static constexpr float BestPullShare = 0.3f;
   // The pull area, as shares of the screen (lower-left and upper-right corners).

@@ -13,12 +13,16 @@ engine::Vector3 FollowingCameraBehaviour::RelativePosition() {
                                [this] { return GetTransform().GetPosition() - StonePosition(); });
 }
 
+float FollowingCameraBehaviour::Height() {
+  return Lazy<float>("Height", [this] { return GetTransform().GetPosition().y; });
+}
+
 void FollowingCameraBehaviour::LateUpdate() {
   if (!curlingMiniGameManager || !curlingMiniGameManager->StoneBehaviour()) return;
   const engine::Vector3 stone = StonePosition();
   const engine::Vector3 offset = RelativePosition();
   // The height stays the authored one, so a tumbling stone does not shake the view.
-  GetTransform().SetPosition({stone.x + offset.x, offset.y, stone.z + offset.z});
+  GetTransform().SetPosition({stone.x + offset.x, Height(), stone.z + offset.z});
 }
 
 }  // namespace Brindle::MiniGames::Curling

@@ -18,6 +18,8 @@ class FollowingCameraBehaviour : public Common::ReactiveBehaviourBase {
   engine::Vector3 StonePosition() const;
   // Camera position minus stone position, captured on first use.
   engine::Vector3 RelativePosition();
+  // The camera's own height as authored, captured on first use; it keeps it while it follows.
+  float Height();
 
  protected:
   void LateUpdate() override;

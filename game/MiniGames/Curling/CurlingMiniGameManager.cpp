@@ -47,8 +47,10 @@ constexpr float BannerTail = 0.3f;
 constexpr float BadResultDelay = 1;
 constexpr std::string_view BackHallWallPrefix = "Wall1";
 
+// A touch or the primary button is down. The pointer's stand-in touch is still listed in the frame
+// the pointer went up; that frame is already the release.
 bool Down(const engine::input::Input& input) {
-  return input.TouchCount() > 0 || input.GetPointer();
+  return input.GetPointer() || (input.TouchCount() > 0 && !input.GetPointerUp());
 }
 
 float Speed(const engine::physics::Rigidbody& body) {

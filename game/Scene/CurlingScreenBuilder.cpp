@@ -36,6 +36,8 @@ constexpr Vector2 CircleSize{150, 150};
 constexpr Vector2 ArrowSize{60, 420};
 constexpr Vector2 GaugeSize{230, 230};
 constexpr float ResultStripHeight = 360;
+// The result strips sit above the middle, clear of the praise that shows where the stone came to rest.
+constexpr float ResultStripHeightShare = 0.64f;
 constexpr float JackpotFontSize = 150;
 constexpr float AmountFontSize = 130;
 
@@ -43,10 +45,10 @@ RectTransform& RectOf(GameObject& object) {
   return *object.GetComponent<RectTransform>();
 }
 
-// A strip as wide as the screen, centred vertically; the manager slides it by its side offsets.
+// A strip as wide as the screen; the manager slides it by its side offsets.
 RectTransform& Strip(ScreensWidgets& widgets, GameObject& screen, const std::string& name, float height) {
   RectTransform& strip = RectOf(widgets.Group(screen, name));
-  strip.SetAnchors({0, 0.5f}, {1, 0.5f});
+  strip.SetAnchors({0, ResultStripHeightShare}, {1, ResultStripHeightShare});
   strip.SetOffsetMin({0, -height / 2});
   strip.SetOffsetMax({0, height / 2});
   return strip;

@@ -178,6 +178,13 @@ void CurlingMiniGameManager::Start() {
                     })
                     .Subscribe([this](bool shown) {
                       if (circleImage) circleImage->SetEnabled(shown);
+                      // The instructions and the pull area go with the hint, so they never cover
+                      // the slide or the result banner.
+                      if (bannerImage) bannerImage->GetGameObject().SetActive(shown);
+                      if (pullOriginRect) {
+                        if (auto* area = pullOriginRect->GetGameObject().GetComponent<engine::ui::Image>())
+                          area->SetEnabled(shown);
+                      }
                     }));
   AddDisposable(
       states.Select([](CurlingJackpotStateType value) { return value == CurlingJackpotStateType::Stopped; })

@@ -77,11 +77,16 @@ constexpr float StoneMass = 20;
 constexpr float CartScale = 1.3f;
 constexpr Vector3 TumbleBoxSize{0.62f, 0.6f, 1.0f};
 constexpr float WallTriggerRadius = 0.6f;
+// The ice lets the stone glide; its box grips, so a tumbled stone settles; the walls give a little bounce.
+constexpr physics::PhysicsMaterial IceSurface{.Friction = 0.2f};
+constexpr physics::PhysicsMaterial TumbleGrip{
+    .Friction = 0.8f, .RollingFriction = 0.05f, .FrictionCombine = physics::PhysicsMaterialCombine::Maximum};
+constexpr physics::PhysicsMaterial Bumper{.Friction = 0.2f, .Bounciness = 0.3f};
 constexpr float TargetTriggerRadius = 0.05f;
 
 // Authored play values. A throw into the jackpot needs this force; the pull share that gives it is
 // CurlingBuilder::BestPullShare. The arrow shows it orange, and turns red towards three times as much.
-constexpr float JackpotForce = 9100;
+constexpr float JackpotForce = 8150;
 constexpr float ThrowingForce = JackpotForce / CurlingBuilder::BestPullShare;
 constexpr float BestForce = 3 * JackpotForce;
 constexpr float AngularVelocityCoefficient = 40;
@@ -113,13 +118,15 @@ GameObject& Child(engine::Scene& scene, GameObject& parent, const std::string& n
   return child;
 }
 
-// A visible box that the stone collides with, on a layer.
+// A visible box that the stone collides with, on a layer, with its surface.
 GameObject& Slab(GameObject& parent, const std::string& name, const Vector3& center, const Vector3& size,
-                 const Color& color, int layer) {
+                 const Color& color, int layer, const physics::PhysicsMaterial& surface) {
   GameObject& slab = ModelParts::Part(parent, name, ModelParts::Share(meshes::Box(size)),
                                       ModelParts::Paint(name, color), center);
   slab.SetLayer(layer);
-  slab.AddComponent<physics::BoxCollider>().SetSize(size);
+  auto& box = slab.AddComponent<physics::BoxCollider>();
+  box.SetSize(size);
+  box.SetMaterial(surface);
   return slab;
 }
 
@@ -149,14 +156,15 @@ void BuildDeck(engine::Scene& scene, GameObject& root) {
   const float length = LaneFrontZ - LaneBackZ;
   const float middle = (LaneFrontZ + LaneBackZ) / 2;
   Slab(lane, "Lane Floor", {0, -DeckThickness / 2, middle}, {LaneWidth, DeckThickness, length}, Ice,
-       Constants::Layers::CurlingFloor());
+       Constants::Layers::CurlingFloor(), IceSurface);
   for (const float side : {-1.0f, 1.0f}) {
     Slab(lane, side < 0 ? "Left Wall" : "Right Wall",
          {side * (LaneWidth + WallThickness) / 2, WallHeight / 2, middle},
-         {WallThickness, WallHeight, length}, Rail, Constants::Layers::CurlingWall());
+         {WallThickness, WallHeight, length}, Rail, Constants::Layers::CurlingWall(), Bumper);
   }
   Slab(lane, "End Wall", {0, WallHeight / 2, LaneFrontZ + WallThickness / 2},
-       {LaneWidth + 2 * WallThickness, WallHeight, WallThickness}, Rail, Constants::Layers::CurlingWall());
+       {LaneWidth + 2 * WallThickness, WallHeight, WallThickness}, Rail, Constants::Layers::CurlingWall(),
+       Bumper);
   // Legs down to the shop floor, in the aisles beside the middle shelves.
   const float legHeight = CurlingBuilder::Place.y - DeckThickness;
   const auto legMesh = ModelParts::Share(meshes::Box({LegSize, legHeight, LegSize}));
@@ -216,11 +224,17 @@ MiniGames::Curling::StoneBehaviour& BuildStone(engine::Scene& scene, GameObject&
   stone.SetLayer(Constants::Layers::CurlingStone());
   auto& body = stone.AddComponent<physics::Rigidbody>();
   body.SetMass(StoneMass);
-  // It slides without rolling; the manager turns it about the vertical itself.
+  // It slides without rolling; the manager turns it about the vertical itself. It is fast against
+  // thin walls, so its contacts are found along its path.
   body.SetConstraints(physics::RigidbodyConstraints::FreezeRotation);
-  stone.AddComponent<physics::SphereCollider>().SetRadius(StoneRadius);
+  body.SetCollisionDetectionMode(physics::CollisionDetectionMode::Continuous);
+  auto& slick = stone.AddComponent<physics::SphereCollider>();
+  slick.SetRadius(StoneRadius);
+  slick.SetMaterial(IceSurface);
   GameObject& box = Child(scene, stone, "Tumble Box", {0, TumbleBoxSize.y / 2 - StoneRadius + 0.05f, 0});
-  box.AddComponent<physics::BoxCollider>().SetSize(TumbleBoxSize);
+  auto& tumbleBox = box.AddComponent<physics::BoxCollider>();
+  tumbleBox.SetSize(TumbleBoxSize);
+  tumbleBox.SetMaterial(TumbleGrip);
 
   GameObject& wallTrigger = Child(scene, stone, "Wall Trigger", {0, 0, 0});
   wallTrigger.SetLayer(Constants::Layers::CurlingStoneWallTrigger());

@@ -61,16 +61,6 @@ bool AtRest(const engine::physics::Rigidbody& body) {
   return body.IsSleeping() || Speed(body) < StopSpeed;
 }
 
-// The slot's children that stay: a shelf that has just been replaced is still listed until the
-// frame ends.
-std::vector<engine::GameObject*> LiveChildren(const engine::GameObject& slot) {
-  std::vector<engine::GameObject*> children;
-  for (engine::Transform* child : slot.GetTransform().Children()) {
-    if (!child->GetGameObject().IsDestroyed()) children.push_back(&child->GetGameObject());
-  }
-  return children;
-}
-
 }  // namespace
 
 const std::vector<Enums::MiniGameStateType>& CurlingMiniGameManager::ApplicableMiniGames() const {
@@ -231,9 +221,10 @@ void CurlingMiniGameManager::ResetStone() {
 
 bool CurlingMiniGameManager::HoldsVegetableShelf() const {
   if (!vegetableShelfParent) return false;
-  const auto children = LiveChildren(*vegetableShelfParent);
-  return std::any_of(children.begin(), children.end(),
-                     [this](const engine::GameObject* child) { return child->GetName() != emptySlotName; });
+  const auto& children = vegetableShelfParent->GetTransform().Children();
+  return std::any_of(children.begin(), children.end(), [this](const engine::Transform* child) {
+    return child->GetGameObject().GetName() != emptySlotName;
+  });
 }
 
 void CurlingMiniGameManager::PlaceLane() {
@@ -241,9 +232,10 @@ void CurlingMiniGameManager::PlaceLane() {
   float z = initial.z;
   if (HoldsVegetableShelf()) {
     z = vegetableShelfLaneZ;
-  } else if (wallParent) {
-    const auto walls = LiveChildren(*wallParent);
-    if (!walls.empty() && walls.front()->GetName().starts_with(BackHallWallPrefix)) z = backHallLaneZ;
+  } else if (wallParent && wallParent->GetTransform().ChildCount() > 0 &&
+             wallParent->GetTransform().GetChild(0).GetGameObject().GetName().starts_with(
+                 BackHallWallPrefix)) {
+    z = backHallLaneZ;
   }
   GetTransform().SetLocalPosition({initial.x, initial.y, z});
 }
@@ -261,6 +253,10 @@ void CurlingMiniGameManager::Update() {
       UpdatePulling();
       break;
     case CurlingJackpotStateType::BeforeInGame:
+      // The store fills its slots after the first title, and an upgrade bought from the title can
+      // open the back hall: the lane follows until play starts.
+      PlaceLane();
+      break;
     case CurlingJackpotStateType::CameraTweening:
     case CurlingJackpotStateType::Moving:
     case CurlingJackpotStateType::WallCollided:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CurlingScene.h"
+#include "game/Constants/Values.h"
 #include "game/MiniGames/Curling/TargetBehaviour.h"
 #include "game/Scene/CurlingBuilder.h"
 
@@ -61,9 +62,17 @@ TEST(RulesTest, TheLaneRunsWhereTheGoodsLevelLeavesRoom) {
        {std::pair{0, Brindle::Scene::CurlingBuilder::Place.z}, std::pair{8, -10.0f}}) {
     CurlingScene scene(level);
     scene.Frames(2);
-    scene.manager->StartTitle();
     EXPECT_FLOAT_EQ(scene.manager->GetTransform().GetLocalPosition().z, z) << "goods level " << level;
   }
+  // The back hall's wall up and no vegetable stand: the lane moves down to that wall.
+  CurlingScene scene(8);
+  scene.Frames(2);
+  engine::GameObject& stand = scene.manager->vegetableShelfParent->GetTransform().GetChild(0).GetGameObject();
+  scene.Scene().Destroy(stand);
+  scene.Frames(2);
+  EXPECT_FLOAT_EQ(
+      scene.manager->GetTransform().GetLocalPosition().z,
+      Brindle::Scene::CurlingBuilder::Place.z - Brindle::Constants::Values::InteriorWall1Wall2Distance);
 }
 
 TEST(RulesTest, TheCeilingDecorHidesDuringCurling) {

@@ -85,3 +85,27 @@ TEST(RulesTest, TheCeilingDecorHidesDuringCurling) {
 
 }  // namespace
 }  // namespace curling
+
+namespace curling {
+namespace {
+
+TEST(RulesTest, TheStoneWearsThePlayersCart) {
+  CurlingScene scene;
+  scene.Frames(2);
+  engine::GameObject* skins = scene.manager->StoneTransform().GetGameObject().FindChild("Stone Skins");
+  ASSERT_NE(skins, nullptr);
+  const auto worn = [&] {
+    std::vector<std::string> active;
+    for (const engine::Transform* child : skins->GetTransform().Children()) {
+      if (child->GetGameObject().IsActiveSelf()) active.push_back(child->GetGameObject().GetName());
+    }
+    return active;
+  };
+  EXPECT_EQ(worn(), std::vector<std::string>{"Cart0"});
+  scene.managers.playerPrefs->CartSkinName()->SetValue("CartRed");
+  EXPECT_EQ(worn(), std::vector<std::string>{"CartRed"});
+  EXPECT_GT(skins->GetTransform().ChildCount(), 2u) << "one model per cart skin";
+}
+
+}  // namespace
+}  // namespace curling

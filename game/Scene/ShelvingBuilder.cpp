@@ -21,6 +21,8 @@ using MiniGames::Shelving::ShelvingMiniGameManager;
 namespace meshes = engine::render::meshes;
 namespace textures = engine::render::textures;
 
+constexpr Vector3 SetFacing{0, 180, 0};
+
 // Standing in the aisle, facing the shelf unit square on.
 constexpr Vector3 CameraPosition{0, 1.75f, -4.4f};
 constexpr Vector3 CameraTarget{0, 1.5f, 0};
@@ -31,8 +33,8 @@ constexpr float UnitWidth = 2.1f;
 constexpr float UnitDepth = 0.5f;
 constexpr float UnitHeight = 3.4f;
 constexpr float PanelThickness = 0.06f;
-// The top faces of the four shelf boards, top shelf first.
-constexpr float ShelfTops[] = {2.75f, 1.95f, 1.15f, 0.35f};
+// The top faces of the four shelf boards, bottom shelf first.
+constexpr float ShelfTops[] = {0.35f, 1.15f, 1.95f, 2.75f};
 constexpr float BoardThickness = 0.06f;
 constexpr float PlacePitch = 0.68f;
 constexpr float PriceStripHeight = 0.09f;
@@ -55,9 +57,9 @@ constexpr Color FloorTile{0.9f, 0.9f, 0.86f, 1};
 constexpr Color FloorGrout{0.78f, 0.78f, 0.74f, 1};
 constexpr Color WallPaint{0.95f, 0.9f, 0.8f, 1};
 
-// Bottles, cans and a carton of clearly different colours, so any three drawn read apart at a glance.
-const std::vector<std::string> GoodsNames = {"WaterBottle", "SodaBottle", "KetchupBottle", "OilBottle",
-                                             "SodaCan",     "BeansCan",   "MilkCarton"};
+// Bottles, a can and boxes of different main colours, so any three drawn read apart at a glance.
+const std::vector<std::string> GoodsNames = {"WaterBottle", "SodaBottle", "OilBottle",
+                                             "SodaCan",     "MilkCarton", "PastaBox"};
 
 void BuildAisle(GameObject& root) {
   auto floor = ModelParts::Paint("Aisle Floor", {1, 1, 1, 1});
@@ -100,6 +102,8 @@ void BuildUnit(GameObject& root) {
 
 ShelvingMiniGameManager& ShelvingBuilder::Build(engine::Scene& scene, const GameManagers&) {
   GameObject& root = scene.CreateGameObject(ObjectName);
+  // Turned to face the sun, so the sides the camera sees are the lit ones.
+  root.GetTransform().SetEulerAngles(SetFacing);
   auto& manager = root.AddComponent<ShelvingMiniGameManager>();
   auto& camera =
       SortingBoardParts::Camera(scene, root, CameraPosition, CameraTarget, CameraFieldOfView, AisleAir);

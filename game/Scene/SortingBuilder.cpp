@@ -21,8 +21,10 @@ using MiniGames::Sorting::SortingMiniGameManager;
 namespace meshes = engine::render::meshes;
 namespace textures = engine::render::textures;
 
+constexpr Vector3 SetFacing{0, 180, 0};
+
 // Looking down on the table from the packer's side, steep enough that every compartment shows.
-constexpr Vector3 CameraPosition{0, 4.5f, -2.7f};
+constexpr Vector3 CameraPosition{0, 5.2f, -3.2f};
 constexpr Vector3 CameraTarget{0, 0.75f, 0.05f};
 constexpr float CameraFieldOfView = 58;
 constexpr Color StockRoomAir{0.8f, 0.84f, 0.88f, 1};
@@ -57,9 +59,9 @@ constexpr Color Concrete{0.68f, 0.69f, 0.7f, 1};
 constexpr Color ConcreteGrout{0.58f, 0.59f, 0.6f, 1};
 constexpr Color WallPaint{0.9f, 0.88f, 0.82f, 1};
 
-// Goods of clearly different colours and outlines, so any three drawn read apart at a glance.
-const std::vector<std::string> GoodsNames = {"MilkCarton", "JuiceCarton", "CerealBox", "PastaBox",
-                                             "SodaCan",    "BeansCan",    "TeaBox"};
+// Goods of different main colours (white, orange, yellow, red, green, blue), so any three read apart.
+const std::vector<std::string> GoodsNames = {"MilkCarton", "JuiceCarton", "CerealBox",
+                                             "SodaCan",    "Melon",       "PastaBox"};
 
 void BuildRoom(GameObject& root) {
   auto floor = ModelParts::Paint("Stock Room Floor", {1, 1, 1, 1});
@@ -101,6 +103,8 @@ void BuildCrate(GameObject& crates, int number, const Vector3& center) {
 
 SortingMiniGameManager& SortingBuilder::Build(engine::Scene& scene, const GameManagers&) {
   GameObject& root = scene.CreateGameObject(ObjectName);
+  // Turned to face the sun, so the sides the camera sees are the lit ones.
+  root.GetTransform().SetEulerAngles(SetFacing);
   auto& manager = root.AddComponent<SortingMiniGameManager>();
   auto& camera =
       SortingBoardParts::Camera(scene, root, CameraPosition, CameraTarget, CameraFieldOfView, StockRoomAir);
@@ -116,9 +120,10 @@ SortingMiniGameManager& SortingBuilder::Build(engine::Scene& scene, const GameMa
     for (const float x : columns) {
       const Vector3 center{x, TableTop, z};
       BuildCrate(crates, ++number, center);
+      // The crate up to its rim; the slots stand out above it, so a tap on its walls finds the box.
       GameObject& box =
-          SortingBoardParts::Box(scene, root, number, center, {0, CrateWall / 2, 0},
-                                 {CrateWidth + 2 * CrateWall, CrateWall, CrateWidth + 2 * CrateWall});
+          SortingBoardParts::Box(scene, root, number, center, {0, CrateHeight / 2, 0},
+                                 {CrateWidth + 2 * CrateWall, CrateHeight, CrateWidth + 2 * CrateWall});
       int slot = 0;
       for (const float dz : {CompartmentPitch / 2, -CompartmentPitch / 2}) {
         for (const float dx : {-CompartmentPitch / 2, CompartmentPitch / 2}) {

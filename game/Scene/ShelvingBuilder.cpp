@@ -24,8 +24,8 @@ namespace textures = engine::render::textures;
 constexpr Vector3 SetFacing{0, 180, 0};
 
 // Standing in the aisle, facing the shelf unit square on.
-constexpr Vector3 CameraPosition{0, 1.75f, -4.4f};
-constexpr Vector3 CameraTarget{0, 1.5f, 0};
+constexpr Vector3 CameraPosition{0, 1.6f, -4.8f};
+constexpr Vector3 CameraTarget{0, 1.45f, 0};
 constexpr float CameraFieldOfView = 58;
 constexpr Color AisleAir{0.86f, 0.9f, 0.95f, 1};
 
@@ -42,8 +42,11 @@ constexpr float PriceStripHeight = 0.09f;
 constexpr Vector3 GoodsFit{0.5f, 0.62f, 0.4f};
 constexpr Vector3 PlaceSize{PlacePitch, 0.72f, UnitDepth};
 
-constexpr Vector3 HandPosition{0, 0.05f, -1.9f};
+// In front of the bottom shelf, between it and the foot of the screen.
+constexpr Vector3 HandPosition{0, 0, -1.0f};
 constexpr Vector3 FingertipAbove{0.06f, 0.5f, -0.32f};
+// On the shelf's right-hand upright, just above the board.
+constexpr Vector3 CheckMarkOffset{UnitWidth / 2 + 0.04f, 0.05f, -0.4f};
 constexpr Vector3 ConfettiPosition{0, 0.2f, -0.8f};
 
 constexpr float FloorSize = 16;
@@ -121,9 +124,8 @@ ShelvingMiniGameManager& ShelvingBuilder::Build(engine::Scene& scene, const Game
       const float x = (static_cast<float>(place) - 1) * PlacePitch;
       SortingBoardParts::Slot(scene, box, place + 1, {x, 0, -0.02f}, {0, PlaceSize.y / 2, 0.02f}, PlaceSize);
     }
-    // Hung on the price strip's middle, in front of the shelf.
-    checkMarks.push_back(&SortingBoardParts::CheckMark(scene, root,
-                                                       shelf + Vector3(UnitWidth / 2 - 0.05f, 0.1f, -0.4f),
+    // Beside the shelf's right-hand place.
+    checkMarks.push_back(&SortingBoardParts::CheckMark(scene, root, shelf + CheckMarkOffset,
                                                        camera.GetTransform().GetPosition()));
   }
   SortingBoardParts::Child(scene, root, SortingBoardParts::HandName, HandPosition);

@@ -133,9 +133,9 @@ GameObject& SortingBoardParts::Confetti(engine::Scene& scene, GameObject& root, 
   for (const Color& color : ConfettiColors) {
     engine::render::ParticleSettings settings;
     settings.lifetime = 2.2f;
-    settings.speed = 5.5f;
+    settings.speed = 7;
     settings.spreadDegrees = 40;
-    settings.size = 0.07f;
+    settings.size = 0.12f;
     settings.gravity = 5;
     settings.color = color;
     Child(scene, confetti, "Paper " + std::to_string(++index), {0, 0, 0})

@@ -45,10 +45,12 @@ constexpr float CompartmentPitch = (CrateWidth - CrateWall) / 2;
 // The goods fit inside their compartment, standing a little above its walls.
 constexpr Vector3 GoodsFit{0.44f, 0.48f, 0.44f};
 
-constexpr Vector3 HandPosition{0, TableTop + 0.65f, -1.6f};
+// Over the table's front edge, below the crates on the screen.
+constexpr Vector3 HandPosition{0, TableTop + 0.1f, -2.0f};
 constexpr Vector3 FingertipAbove{0.05f, 0.62f, -0.12f};
 constexpr Vector3 ConfettiPosition{0, TableTop + 0.3f, 0.2f};
-constexpr float CheckMarkHeight = 0.75f;
+constexpr float CheckMarkHeight = 0.3f;
+constexpr float CheckMarkReach = 0.8f;
 
 constexpr Color Cardboard{0.8f, 0.62f, 0.4f, 1};
 constexpr Color CardboardInside{0.62f, 0.45f, 0.28f, 1};
@@ -132,11 +134,10 @@ SortingMiniGameManager& SortingBuilder::Build(engine::Scene& scene, const GameMa
                                   {CompartmentPitch, GoodsFit.y, CompartmentPitch});
         }
       }
-      // On the crate's outer corner, clear of its goods.
-      const Vector3 corner{x + (x < 0 ? -0.5f : 0.5f), TableTop + CheckMarkHeight,
-                           z + (z < 0 ? -0.5f : 0.5f)};
+      // Beyond the crate's outer wall, clear of its goods: behind the far row, in front of the near one.
+      const Vector3 mark{x, TableTop + CheckMarkHeight, z + (z < 0 ? -CheckMarkReach : CheckMarkReach)};
       checkMarks.push_back(
-          &SortingBoardParts::CheckMark(scene, root, corner, camera.GetTransform().GetPosition()));
+          &SortingBoardParts::CheckMark(scene, root, mark, camera.GetTransform().GetPosition()));
     }
   }
   SortingBoardParts::Child(scene, root, SortingBoardParts::HandName, HandPosition);

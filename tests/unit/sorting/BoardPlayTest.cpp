@@ -245,6 +245,9 @@ TEST_P(BoardPlayTest, ATitleResetWhileFinishingCancelsThePendingSwitch) {
   ASSERT_TRUE(
       scene.RunUntil([&] { return Board().State()->Value() == State::BeforeFinishing; }, StageFrames));
   scene.onInput = nullptr;
+  // A few frames into the half second before Finishing.
+  scene.Frames(10);
+  ASSERT_EQ(Board().State()->Value(), State::BeforeFinishing);
   Board().StartTitle();
   Board().StartInGame();
   scene.Frames(90);

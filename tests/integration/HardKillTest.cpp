@@ -54,11 +54,15 @@ class KillableRun {
   KillableRun(const KillableRun&) = delete;
   KillableRun& operator=(const KillableRun&) = delete;
 
-  // Reads output until `count` stage lines have come or the time is up; returns whether they came.
-  bool ReadUntilStages(std::size_t count, std::chrono::milliseconds timeout) {
-    const Clock::time_point end = Clock::now() + timeout;
+  // Reads output until `count` stage lines have come; returns whether they came. The wait is on
+  // progress: it gives up only when the game ends or no stage has finished for `idleCeiling`, so a
+  // loaded machine under the sanitizers only makes it slower.
+  bool ReadUntilStages(std::size_t count, std::chrono::milliseconds idleCeiling) {
+    Clock::time_point end = Clock::now() + idleCeiling;
     while (_finishedStages.size() < count && Clock::now() < end) {
+      const std::size_t before = _finishedStages.size();
       if (!ReadSome(end)) break;
+      if (_finishedStages.size() > before) end = Clock::now() + idleCeiling;
     }
     return _finishedStages.size() >= count;
   }
@@ -130,7 +134,7 @@ TEST(HardKillTest, KilledRunsKeepASoundSaveWithEveryFinishedStage) {
     KillableRun run({"--headless", "--autoplay", "--stages", "1000", "--seed", std::to_string(round), "--ads",
                      "instant", "--now", "2026-03-27T10:00:00", "--save-dir", save.string()});
     const auto stages = static_cast<std::size_t>(stagesBeforeKill(random));
-    ASSERT_TRUE(run.ReadUntilStages(stages, std::chrono::seconds(30))) << run.Output();
+    ASSERT_TRUE(run.ReadUntilStages(stages, std::chrono::minutes(4))) << run.Output();
     run.ReadFor(std::chrono::milliseconds(millisecondsAfter(random)));
     run.Kill();
 

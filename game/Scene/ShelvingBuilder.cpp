@@ -1,12 +1,10 @@
 #include "game/Scene/ShelvingBuilder.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/ProceduralTextures.h"
-#include "game/Automation/SortingStrategy.h"
 #include "game/Scene/ModelParts.h"
 #include "game/Scene/SortingBoardParts.h"
 
@@ -128,25 +126,17 @@ ShelvingMiniGameManager& ShelvingBuilder::Build(engine::Scene& scene, const Game
     checkMarks.push_back(&SortingBoardParts::CheckMark(scene, root, shelf + CheckMarkOffset,
                                                        camera.GetTransform().GetPosition()));
   }
-  SortingBoardParts::Child(scene, root, SortingBoardParts::HandName, HandPosition);
-  GameObject& finger = SortingBoardParts::Finger(scene, root, FingertipAbove);
-  GameObject& confetti = SortingBoardParts::Confetti(scene, root, ConfettiPosition);
-  SortingBoardParts::Author(manager, root, confetti, finger,
-                            SortingBoardParts::DisplayGoods(GoodsNames, GoodsFit), checkMarks);
+  SortingBoardParts::Complete(
+      manager, root, {HandPosition, FingertipAbove, ConfettiPosition, GoodsNames, GoodsFit}, checkMarks);
   return manager;
 }
 
 MiniGames::MiniGameModule ShelvingBuilder::Module() {
-  MiniGames::MiniGameModule module;
-  module.name = "Shelving";
-  module.kinds = {Enums::MiniGameStateType::Shelving};
-  module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
-    auto& manager = Build(scene, managers);
-    manager.GetGameObject().GetTransform().SetPosition(Place);
-    return manager;
-  };
-  module.makeStrategy = [] { return std::make_shared<Automation::SortingStrategy>(ObjectName); };
-  return module;
+  return SortingBoardParts::Module(
+      "Shelving", Enums::MiniGameStateType::Shelving, ObjectName, Place,
+      [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::Sorting::SortingBoardManagerBase& {
+        return Build(scene, managers);
+      });
 }
 
 }  // namespace Brindle::Scene

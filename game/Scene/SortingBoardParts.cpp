@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/Automation/SortingStrategy.h"
 #include "game/Constants/Layers.h"
 #include "game/MiniGames/Sorting/ConfettiBurst.h"
 #include "game/Scene/GoodsTemplates.h"
@@ -52,6 +53,18 @@ std::pair<Vector3, Vector3> GoodsBounds(GameObject& root) {
   return {low, high};
 }
 
+// An object the tap ray finds by its collider, with nothing drawn.
+GameObject& Tappable(engine::Scene& scene, GameObject& parent, const std::string& name,
+                     const Vector3& localPosition, const Vector3& colliderCenter,
+                     const Vector3& colliderSize) {
+  GameObject& object = scene.CreateGameObject(name, &parent.GetTransform());
+  object.GetTransform().SetLocalPosition(localPosition);
+  auto& collider = object.AddComponent<engine::physics::BoxCollider>();
+  collider.SetCenter(colliderCenter);
+  collider.SetSize(colliderSize);
+  return object;
+}
+
 }  // namespace
 
 GameObject& SortingBoardParts::Child(engine::Scene& scene, GameObject& parent, const std::string& name,
@@ -77,21 +90,13 @@ GameObject& SortingBoardParts::Box(engine::Scene& scene, GameObject& root, int n
                                    const Vector3& colliderSize) {
   GameObject* boxes = root.FindChild(BoxesName);
   if (!boxes) boxes = &Child(scene, root, BoxesName, {0, 0, 0});
-  GameObject& box = Child(scene, *boxes, "Box " + std::to_string(number), position);
-  auto& collider = box.AddComponent<engine::physics::BoxCollider>();
-  collider.SetCenter(colliderCenter);
-  collider.SetSize(colliderSize);
-  return box;
+  return Tappable(scene, *boxes, "Box " + std::to_string(number), position, colliderCenter, colliderSize);
 }
 
 GameObject& SortingBoardParts::Slot(engine::Scene& scene, GameObject& box, int number,
                                     const Vector3& localPosition, const Vector3& colliderCenter,
                                     const Vector3& colliderSize) {
-  GameObject& slot = Child(scene, box, "Slot " + std::to_string(number), localPosition);
-  auto& collider = slot.AddComponent<engine::physics::BoxCollider>();
-  collider.SetCenter(colliderCenter);
-  collider.SetSize(colliderSize);
-  return slot;
+  return Tappable(scene, box, "Slot " + std::to_string(number), localPosition, colliderCenter, colliderSize);
 }
 
 GameObject& SortingBoardParts::CheckMark(engine::Scene& scene, GameObject& parent, const Vector3& position,
@@ -172,17 +177,32 @@ std::vector<engine::Template> SortingBoardParts::DisplayGoods(const std::vector<
   return shown;
 }
 
-void SortingBoardParts::Author(MiniGames::Sorting::SortingBoardManagerBase& manager, GameObject& root,
-                               GameObject& confetti, GameObject& finger, std::vector<engine::Template> goods,
-                               const std::vector<GameObject*>& checkMarks) {
-  manager.holdingTransform = root.FindChild(HandName);
-  manager.confetti = &confetti;
-  manager.animationFinger = &finger;
-  manager.itemPrefabs = std::move(goods);
+void SortingBoardParts::Complete(MiniGames::Sorting::SortingBoardManagerBase& manager, GameObject& root,
+                                 const Finish& finish, const std::vector<GameObject*>& checkMarks) {
+  manager.holdingTransform = &Child(root.GetScene(), root, HandName, finish.handPosition);
+  manager.animationFinger = &Finger(root.GetScene(), root, finish.fingertipAbove);
+  manager.confetti = &Confetti(root.GetScene(), root, finish.confettiPosition);
+  manager.itemPrefabs = DisplayGoods(finish.goodsNames, finish.goodsFit);
   for (const engine::Transform* box : root.FindChild(BoxesName)->GetTransform().Children())
     manager.boxes.emplace_back(&box->GetGameObject());
   for (GameObject* mark : checkMarks) manager.checkMarks.emplace_back(mark);
   manager.tapLayerMask = ~(1u << static_cast<unsigned>(Constants::Layers::Item()));
+}
+
+MiniGames::MiniGameModule SortingBoardParts::Module(
+    std::string name, Enums::MiniGameStateType kind, const char* objectName, const Vector3& place,
+    std::function<MiniGames::Sorting::SortingBoardManagerBase&(engine::Scene&, const GameManagers&)> build) {
+  MiniGames::MiniGameModule module;
+  module.name = std::move(name);
+  module.kinds = {kind};
+  module.build = [build, place](engine::Scene& scene,
+                                const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
+    auto& manager = build(scene, managers);
+    manager.GetGameObject().GetTransform().SetPosition(place);
+    return manager;
+  };
+  module.makeStrategy = [objectName] { return std::make_shared<Automation::SortingStrategy>(objectName); };
+  return module;
 }
 
 }  // namespace Brindle::Scene

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/render/Camera.h"
+#include "game/MiniGames/MiniGameModule.h"
 #include "game/MiniGames/Sorting/SortingBoardManagerBase.h"
+#include "game/Scene/ManagersBuilder.h"
 
 namespace Brindle::Scene {
 
@@ -45,10 +48,24 @@ class SortingBoardParts {
   // The goods of these names, resting still in their slots and scaled to fit a slot of this size.
   static std::vector<engine::Template> DisplayGoods(const std::vector<std::string>& names,
                                                     const engine::Vector3& slotSize);
-  // Hands the manager its set: hand, confetti, finger, goods, the root's boxes and the check marks.
-  static void Author(MiniGames::Sorting::SortingBoardManagerBase& manager, engine::GameObject& root,
-                     engine::GameObject& confetti, engine::GameObject& finger,
-                     std::vector<engine::Template> goods, const std::vector<engine::GameObject*>& checkMarks);
+  // What a set adds once its boxes stand: where the hand holds a good, where the finger's tip rests
+  // above a slot, where the confetti bursts, and the goods with the size of slot they are fitted to.
+  struct Finish {
+    engine::Vector3 handPosition;
+    engine::Vector3 fingertipAbove;
+    engine::Vector3 confettiPosition;
+    std::vector<std::string> goodsNames;
+    engine::Vector3 goodsFit;
+  };
+  // Adds the hand, finger and confetti under the root and hands the manager its set: those, the goods,
+  // the root's boxes and the check marks.
+  static void Complete(MiniGames::Sorting::SortingBoardManagerBase& manager, engine::GameObject& root,
+                       const Finish& finish, const std::vector<engine::GameObject*>& checkMarks);
+  // The module table's entry of a set: its kind, built by build and moved to place, played by the
+  // tapping bot.
+  static MiniGames::MiniGameModule Module(
+      std::string name, Enums::MiniGameStateType kind, const char* objectName, const engine::Vector3& place,
+      std::function<MiniGames::Sorting::SortingBoardManagerBase&(engine::Scene&, const GameManagers&)> build);
 };
 
 }  // namespace Brindle::Scene

@@ -39,6 +39,11 @@ std::ostream& operator<<(std::ostream& out, const Board& board) {
 const Board SortingBoard{"Sorting", 9, Brindle::Scene::SortingBuilder::ObjectName, 4, true};
 const Board ShelvingBoard{"Shelving", 13, Brindle::Scene::ShelvingBuilder::ObjectName, 3, false};
 
+// A transient pulse: intensity and sharpness.
+using Pulse = std::pair<float, float>;
+const Pulse PickPulse{0.85f, 0};
+const Pulse LandingPulse{0.85f, 0.3f};
+
 class BoardPlayTest : public testing::TestWithParam<Board> {
  protected:
   BoardPlayTest() : scene(GetParam().stage) {}
@@ -65,6 +70,16 @@ class BoardPlayTest : public testing::TestWithParam<Board> {
     };
   }
   int CountVictories() const { return victories; }
+  // The transient haptic pulses since the first n calls.
+  std::vector<Pulse> Pulses(std::size_t n) const {
+    std::vector<Pulse> pulses;
+    const auto& calls = scene.haptics.Calls();
+    for (std::size_t i = n; i < calls.size(); ++i) {
+      if (calls[i].kind == engine::services::FakeHaptics::Kind::Transient)
+        pulses.push_back({calls[i].intensity, calls[i].sharpness});
+    }
+    return pulses;
+  }
 
   BoardScene scene;
   int victories = 0;
@@ -105,8 +120,10 @@ TEST_P(BoardPlayTest, TappingAFilledSlotPicksItsGoodUpAndHidesTheFinger) {
   engine::GameObject* slot = FirstSlot(true);
   engine::GameObject* good = BoardScene::GoodIn(*slot);
   const auto playsBefore = scene.Audio().Plays().size();
+  const auto pulsesBefore = scene.haptics.Calls().size();
   scene.Tap(*slot);
   EXPECT_EQ(scene.Held(), good);
+  EXPECT_EQ(Pulses(pulsesBefore), (std::vector<Pulse>{PickPulse})) << "one pulse, none on landing";
   EXPECT_EQ(BoardScene::GoodIn(*slot), nullptr);
   EXPECT_FALSE(Board().animationFinger->IsActiveSelf());
   EXPECT_EQ(scene.Audio().Plays().size(), playsBefore + 1);
@@ -142,7 +159,9 @@ TEST_P(BoardPlayTest, TappingAnOccupiedSlotWhileHoldingSwapsTheGoods) {
   engine::GameObject* other = BoardScene::GoodIn(*to);
   scene.Tap(*from);
   ASSERT_EQ(scene.Held(), held);
+  const auto pulsesBefore = scene.haptics.Calls().size();
   scene.Tap(*to);
+  EXPECT_EQ(Pulses(pulsesBefore), (std::vector<Pulse>{PickPulse, LandingPulse}));
   EXPECT_EQ(BoardScene::GoodIn(*to), held);
   EXPECT_EQ(scene.Held(), other);
   EXPECT_LT(glm::length(held->GetTransform().GetPosition() - to->GetTransform().GetPosition()), 1e-3f);

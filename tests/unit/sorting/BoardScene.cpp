@@ -35,6 +35,7 @@ engine::app::ApplicationOptions Options(const std::filesystem::path& saveDirecto
 
 BoardScene::BoardScene(int stageCount, const std::string& group, int seed)
     : application(std::make_unique<engine::app::Application>(Options(directory.Path(), seed))) {
+  application->GetScene().Provide<engine::services::Haptics>(haptics);
   bindings = std::make_unique<Brindle::Scene::PlatformBindings>(application->GetScene());
   auto& store = application->GetStore();
   store.SetString("Version", std::string("v") + AppVersion);

@@ -9,6 +9,7 @@
 #include "engine/audio/HeadlessAudioDevice.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/services/FakeHaptics.h"
 #include "game/Enums/SceneStateType.h"
 #include "game/MiniGames/Sorting/SortingBoardManagerBase.h"
 #include "game/Scene/ManagersBuilder.h"
@@ -60,6 +61,8 @@ class BoardScene {
   std::function<void(engine::input::Input&)> onInput;
 
   testsupport::TempDir directory;
+  // Stands in for the device's haptics; made before the game, so it outlives it.
+  engine::services::FakeHaptics haptics;
   std::unique_ptr<engine::app::Application> application;
   std::unique_ptr<Brindle::Scene::PlatformBindings> bindings;
   Brindle::Scene::GameManagers managers;

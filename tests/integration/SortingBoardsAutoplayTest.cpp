@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,10 @@ struct BoardStage {
   int stage;
   std::string kind;
 };
+
+std::ostream& operator<<(std::ostream& out, const BoardStage& stage) {
+  return out << stage.name;
+}
 
 // A returning player of this version whose stage counter points at the stage.
 void StoreStage(const std::filesystem::path& save, const BoardStage& stage) {

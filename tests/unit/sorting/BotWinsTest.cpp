@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "BoardScene.h"
 #include "game/Automation/SortingStrategy.h"
 #include "game/Managers/ApplicationManager.h"
@@ -17,6 +19,10 @@ struct BotStage {
   int stage;
   const char* objectName;
 };
+
+std::ostream& operator<<(std::ostream& out, const BotStage& stage) {
+  return out << stage.name;
+}
 
 class BotWinsTest : public testing::TestWithParam<BotStage> {};
 

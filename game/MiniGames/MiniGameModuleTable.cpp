@@ -4,6 +4,8 @@
 
 #include "game/Scene/CheckoutBuilder.h"
 #include "game/Scene/CurlingBuilder.h"
+#include "game/Scene/ShelvingBuilder.h"
+#include "game/Scene/SortingBuilder.h"
 #include "game/Scene/WipingBuilder.h"
 
 namespace Brindle::MiniGames {
@@ -14,6 +16,8 @@ std::vector<MiniGameModule>& Table() {
   static std::vector<MiniGameModule> modules = {
       Scene::CheckoutBuilder::Module(),
       Scene::CurlingBuilder::Module(),
+      Scene::SortingBuilder::Module(),
+      Scene::ShelvingBuilder::Module(),
       Scene::WipingBuilder::Module(),
   };
   return modules;

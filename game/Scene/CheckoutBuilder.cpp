@@ -41,7 +41,7 @@ namespace meshes = engine::render::meshes;
 namespace textures = engine::render::textures;
 
 // The goods are modelled in metres; the till shows them larger than life so they read on a phone.
-constexpr float GoodsScale = 3.5f;
+constexpr float GoodsScale = 2.3f;
 
 // The cashier's view: from behind the head of the belt, looking down along it.
 constexpr Vector3 CameraPosition{0, 2.9f, -1.9f};
@@ -68,7 +68,8 @@ constexpr float RailHeight = 0.12f;
 constexpr Vector3 SensorCenter{0, BeltTop + 0.25f, 1.65f};
 constexpr Vector3 SensorSize{1.4f, 0.5f, 1.4f};
 constexpr float SensorStayingTime = 0.2f;
-constexpr Vector3 SpawnerPosition{0, BeltTop + 0.8f, 8.8f};
+// On the belt near its tail: goods appear standing on it.
+constexpr Vector3 SpawnerPosition{0, BeltTop, 8.8f};
 // One item every 1.8 s keeps a short queue on the belt without piling up the whole stage.
 constexpr float SpawnInterval = 1.8f;
 

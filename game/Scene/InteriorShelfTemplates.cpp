@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "engine/render/PrimitiveMeshes.h"
 #include "game/MessageReceivers/ShelfMaterialChangeMessageReceiver.h"
+#include "game/MessageReceivers/WallMaterialChangeMessageReceiver.h"
 #include "game/Scene/InteriorMaterials.h"
 #include "game/Scene/InteriorModelComposer.h"
 #include "game/Scene/ModelParts.h"
@@ -174,26 +176,27 @@ InteriorModel FloorSpot() {
   return spot.Build();
 }
 
-// An end wall across the store at depth z, with a row of wall racks along it.
-InteriorModel EndWall(float z, const Color& wall, bool stockedRacks) {
+// The racks along an end wall across the store at depth z; the wall behind them is its own part.
+InteriorModel EndWallRacks(float z, bool stockedRacks) {
   auto end = Composer("EndWall", Cherry, Sky, Sunny);
   const float width = StoreLayout::InnerWidth;
-  const float height = StoreLayout::CeilingHeight;
   end.Add(Frame, meshes::Box({width, 2.2f, 0.6f}), {0, 1.1f, z + 0.3f});
-  auto paint = ModelParts::Paint("EndWallSurface", wall);
-  InteriorModelComposer surface({paint});
-  surface.Add(0, meshes::Box({width, height, 0.3f}), {0, height / 2, z - 0.15f});
   const int racks = 12;
   for (int rack = 0; rack < racks; ++rack) {
     const float x = -width / 2 + width * (static_cast<float>(rack) + 0.5f) / racks;
     end.Add(GoodsA + static_cast<std::size_t>(rack % 3),
             meshes::Box({1.6f, stockedRacks ? 0.5f : 0.25f, 0.4f}), {x, 2.45f, z + 0.4f});
   }
-  InteriorModel racksModel = end.Build();
-  InteriorModel wallModel = surface.Build();
-  racksModel.mesh->Append(*wallModel.mesh, engine::Matrix4(1.0f), true);
-  racksModel.paints.push_back(paint);
-  return racksModel;
+  return end.Build();
+}
+
+// The end wall's surface, in the first wallpaper until the wall material receiver repaints it.
+InteriorModel EndWallSurface(float z) {
+  const float width = StoreLayout::InnerWidth;
+  const float height = StoreLayout::CeilingHeight;
+  InteriorModelComposer surface({InteriorMaterials::Walls({width, height}).front()});
+  surface.Add(0, meshes::Box({width, height, 0.3f}), {0, height / 2, z - 0.15f});
+  return surface.Build();
 }
 
 struct ShelfKind {
@@ -226,13 +229,27 @@ std::vector<engine::Template> InteriorShelfTemplates::Build() {
       {"FishCounterStocked", Counter(true, Sky)},
       {"TrolleyBayEmpty", TrolleyBay(false)},
       {"TrolleyBayFull", TrolleyBay(true)},
-      {"Wall2", EndWall(StoreLayout::Wall2Z, {0.98f, 0.93f, 0.80f, 1}, false)},
-      {"Wall1", EndWall(StoreLayout::Wall1Z, {0.80f, 0.93f, 0.98f, 1}, true)},
   };
   std::vector<engine::Template> templates;
   for (const ShelfKind& kind : kinds)
     templates.push_back(
         MakeInteriorTemplate(kind.name, {{"Frame", {0, 0, 0}, kind.model}}, AddFrameReceiver));
+  // The end walls take the wallpaper like the side walls; their racks take the shelf look.
+  for (const auto& [name, z, stocked] :
+       {std::tuple("Wall2", StoreLayout::Wall2Z, false), std::tuple("Wall1", StoreLayout::Wall1Z, true)}) {
+    templates.push_back(MakeInteriorTemplate(
+        name, {{"Frame", {0, 0, 0}, EndWallRacks(z, stocked)}, {"Wall", {0, 0, 0}, EndWallSurface(z)}},
+        [](engine::GameObject& part) {
+          if (part.GetName() == "Frame") {
+            AddFrameReceiver(part);
+            return;
+          }
+          auto& receiver = part.AddComponent<MessageReceivers::WallMaterialChangeMessageReceiver>();
+          receiver.subjectMaterialIndice = {0};
+          receiver.alternativeMaterials =
+              InteriorMaterials::Walls({StoreLayout::InnerWidth, StoreLayout::CeilingHeight});
+        }));
+  }
   templates.push_back(MakeInteriorTemplate("FloorSpot", {{"Tape", {0, 0, 0}, FloorSpot()}}));
   return templates;
 }

@@ -50,15 +50,14 @@ constexpr float CameraFieldOfView = 60;
 constexpr Color ShopAir{0.86f, 0.9f, 0.95f, 1};
 
 // The counter runs along +z away from the camera; the belt carries goods towards the camera (-z).
-constexpr Vector3 CounterCenter{0, 0.5f, 5.0f};
-constexpr Vector3 CounterSize{2.4f, 1.0f, 9.5f};
-constexpr Vector3 KickPlateCenter{0, 0.12f, 5.0f};
-constexpr Vector3 KickPlateSize{2.44f, 0.24f, 9.54f};
+// Short enough to stand in the store's front hall, clear of the first row of shelves.
+constexpr Vector3 CounterCenter{0, 0.5f, 3.25f};
+constexpr Vector3 CounterSize{2.4f, 1.0f, 5.9f};
 constexpr float BeltTop = 1.1f;
 constexpr float BeltThickness = 0.1f;
 constexpr float BeltWidth = 1.5f;
 constexpr float BeltHeadZ = 0.9f;
-constexpr float BeltTailZ = 9.5f;
+constexpr float BeltTailZ = 5.8f;
 // The moving surface is far longer than the visible belt, so it covers it wherever its loop is.
 constexpr float BeltSurfaceLength = 18;
 constexpr float BeltSurfaceMass = 1000;
@@ -69,7 +68,7 @@ constexpr Vector3 SensorCenter{0, BeltTop + 0.25f, 1.65f};
 constexpr Vector3 SensorSize{1.4f, 0.5f, 1.4f};
 constexpr float SensorStayingTime = 0.2f;
 // On the belt near its tail: goods appear standing on it.
-constexpr Vector3 SpawnerPosition{0, BeltTop, 8.8f};
+constexpr Vector3 SpawnerPosition{0, BeltTop, 5.2f};
 // One item every 1.8 s keeps a short queue on the belt without piling up the whole stage.
 constexpr float SpawnInterval = 1.8f;
 
@@ -82,7 +81,7 @@ constexpr Vector3 ScannerRestEuler{-20, -30, 0};
 // Scanned goods glide into the bag on the cashier's left.
 constexpr Vector3 BagPosition{-1.7f, 1.0f, 0.8f};
 constexpr Vector3 DestroyPosition{-1.7f, 1.35f, 0.8f};
-constexpr Vector3 CartPosition{2.3f, 0, 5.6f};
+constexpr Vector3 CartPosition{2.3f, 0, 4.6f};
 
 // A quick turn to the camera and a short pause after the beep: brisk, but each scan still reads.
 constexpr float ScannerInTime = 0.3f;
@@ -91,7 +90,7 @@ constexpr float ScannerOutTime = 0.35f;
 constexpr float Sensitivity = 360;
 constexpr float InertiaDecay = 0.88f;
 
-constexpr Vector3 FloorAreaCenter{0, -0.3f, 5.0f};
+constexpr Vector3 FloorAreaCenter{0, -0.3f, 3.5f};
 constexpr Vector3 FloorAreaSize{14, 0.2f, 20};
 constexpr Vector3 AbyssCenter{0, -20, 0};
 constexpr Vector3 AbyssSize{200, 1, 200};
@@ -292,6 +291,7 @@ MiniGames::MiniGameModule CheckoutBuilder::Module() {
   module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
     auto& manager = Build(scene, managers);
     manager.GetGameObject().GetTransform().SetPosition(Place);
+    manager.GetGameObject().GetTransform().SetEulerAngles(FacingEuler);
     return manager;
   };
   module.checkParameters = [](Enums::MiniGameStateType, const std::string& parameters) {

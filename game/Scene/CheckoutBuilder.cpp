@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/ProceduralTextures.h"
 #include "game/Automation/ScanningStrategy.h"
@@ -14,6 +15,7 @@
 #include "game/Behaviours/SwitchScannerSkinBehaviour.h"
 #include "game/Constants/Layers.h"
 #include "game/DataBinding/CartActivityBinder.h"
+#include "game/DataBinding/DollarParticleActivityBinder.h"
 #include "game/DataBinding/ScannerActivityBinder.h"
 #include "game/MessageReceivers/ScanMotionMessageReceiver.h"
 #include "game/MiniGames/Scanning/CheckoutParameters.h"
@@ -94,6 +96,10 @@ constexpr Vector3 FloorAreaCenter{0, -0.3f, 3.5f};
 constexpr Vector3 FloorAreaSize{14, 0.2f, 20};
 constexpr Vector3 AbyssCenter{0, -20, 0};
 constexpr Vector3 AbyssSize{200, 1, 200};
+
+// On a won stage dollar bills spout up in front of the camera and rain down over the belt.
+constexpr Vector3 DollarFountainPosition{0, 2.0f, 1.6f};
+constexpr Color DollarGreens[] = {{0.33f, 0.72f, 0.36f, 1}, {0.62f, 0.86f, 0.55f, 1}};
 
 constexpr Color CounterWood{0.74f, 0.55f, 0.36f, 1};
 constexpr Color CounterDark{0.5f, 0.34f, 0.2f, 1};
@@ -205,6 +211,28 @@ Conveyor BuildConveyor(engine::Scene& scene, GameObject& root) {
   return parts;
 }
 
+void BuildDollarParticles(engine::Scene& scene, GameObject& root, const GameManagers& managers) {
+  GameObject& fountain = Child(scene, root, "Dollar Particles", DollarFountainPosition);
+  int index = 0;
+  for (const Color& green : DollarGreens) {
+    engine::render::ParticleSettings settings;
+    settings.lifetime = 1.8f;
+    settings.speed = 4.5f;
+    settings.spreadDegrees = 45;
+    settings.size = 0.09f;
+    settings.gravity = 5;
+    settings.emissionRate = 40;
+    settings.color = green;
+    Child(scene, fountain, "Bills " + std::to_string(++index), DollarFountainPosition)
+        .AddComponent<engine::render::ParticleSystem>(settings)
+        .Play();
+  }
+  fountain.SetActive(false);
+  auto& binder = root.AddComponent<DataBinding::DollarParticleActivityBinder>();
+  binder.dataContext = managers.application;
+  binder.particles = &fountain;
+}
+
 }  // namespace
 
 ScanningMiniGameManager& CheckoutBuilder::Build(engine::Scene& scene, const GameManagers& managers) {
@@ -280,6 +308,7 @@ ScanningMiniGameManager& CheckoutBuilder::Build(engine::Scene& scene, const Game
   manager.scannerInTime = ScannerInTime;
   manager.scannerOutTime = ScannerOutTime;
 
+  BuildDollarParticles(scene, root, managers);
   CheckoutScreenBuilder::Build(scene, root, managers, manager, rotation);
   return manager;
 }

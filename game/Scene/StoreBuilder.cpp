@@ -12,6 +12,7 @@
 #include "game/Scene/StoreLayout.h"
 #include "game/Scene/StorePlaces.h"
 #include "game/Scene/StoreShell.h"
+#include "game/Scene/StoreShoppersBuilder.h"
 #include "game/Schemas/DecorUpdationMasterDataSchema.h"
 
 namespace Brindle::Scene {
@@ -112,6 +113,7 @@ StoreParts StoreBuilder::Build(engine::Scene& scene, const GameManagers& manager
   parts.decor = &decor.AddComponent<Behaviours::DecorUpdationBehaviour>();
   StorePlaces::BuildDecorPlaces(scene, *parts.decor);
   Wire(*parts.decor, managers, parts);
+  StoreShoppersBuilder::Build(scene, *parts.store, managers);
   return parts;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/app/StageReport.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "game/Common/ReactiveBehaviourBase.h"
 #include "game/Managers/ApplicationManager.h"
 #include "game/Managers/MasterDataManager.h"
@@ -16,9 +17,9 @@ namespace Brindle::Automation {
 class StageReporter : public Common::ReactiveBehaviourBase {
  public:
   // Set by the scene author.
-  engine::Ref<Managers::ApplicationManager> applicationManager;
-  engine::Ref<Managers::PlayerPrefsManager> playerPrefsManager;
-  engine::Ref<Managers::MasterDataManager> masterDataManager;
+  engine::Required<Managers::ApplicationManager> applicationManager{this, "applicationManager"};
+  engine::Required<Managers::PlayerPrefsManager> playerPrefsManager{this, "playerPrefsManager"};
+  engine::Required<Managers::MasterDataManager> masterDataManager{this, "masterDataManager"};
 
  protected:
   void Start() override;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/rx/IReadOnlyReactiveProperty.h"
 #include "game/Common/ReactiveBehaviourBase.h"
 #include "game/Schemas/MasterData.h"
@@ -31,7 +32,7 @@ class MasterDataManager : public Common::ReactiveBehaviourBase {
   // Every group with its weight, loaded and validated before the scene is built; set by the scene author.
   std::vector<Schemas::WeightMasterDataPair> masterDataGroups;
   // The persisted state; set by the scene author.
-  engine::Ref<PlayerPrefsManager> playerPrefsManager;
+  engine::Required<PlayerPrefsManager> playerPrefsManager{this, "playerPrefsManager"};
 
   // All groups.
   const std::vector<Schemas::WeightMasterDataPair>& MasterDataGroups() const { return masterDataGroups; }

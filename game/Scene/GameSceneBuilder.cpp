@@ -37,8 +37,10 @@ void BuildAutoplay(engine::Scene& scene, const GameManagers& managers) {
 
 }  // namespace
 
-void GameSceneBuilder::Build(engine::app::Application& application) {
-  Build(application, GameSceneParts{});
+void GameSceneBuilder::Build(engine::app::Application& application, const GameOptions& options) {
+  GameSceneParts parts;
+  parts.options = options;
+  Build(application, parts);
 }
 
 GameScene GameSceneBuilder::Build(engine::app::Application& application, const GameSceneParts& parts) {
@@ -65,7 +67,9 @@ GameScene GameSceneBuilder::Build(engine::app::Application& application, const G
     if (wanted(GamePart::SkinStands)) built.skinScreen = SkinStandsBuilder::Build(scene, managers);
     if (wanted(GamePart::UpgradeScreen)) built.upgradeView = &UpgradeScreenBuilder::Build(scene, managers);
     if (wanted(GamePart::HouseAdScreen)) built.platformScreens = HouseAdScreenBuilder::Build(scene);
-    if (application.Options().autoplay) BuildAutoplay(scene, managers);
+    managers.reporter->printStages = parts.options.autoplay;
+    managers.reporter->stageLimit = parts.options.stages;
+    if (parts.options.autoplay) BuildAutoplay(scene, managers);
   });
   return built;
 }

@@ -12,7 +12,7 @@ namespace Brindle::Scene {
 class GameSceneBuilder {
  public:
   // The whole game.
-  static void Build(engine::app::Application& application);
+  static void Build(engine::app::Application& application, const GameOptions& options);
   // The managers and the chosen parts; the bot too when the options ask for autoplay.
   static GameScene Build(engine::app::Application& application, const GameSceneParts& parts);
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "game/Scene/GameOptions.h"
 #include "game/Scene/HouseAdScreenBuilder.h"
 #include "game/Scene/ManagersBuilder.h"
 #include "game/Scene/ScreensBuilder.h"
@@ -25,6 +26,7 @@ struct GameSceneParts {
   }
 
   std::vector<GamePart> parts = All();
+  GameOptions options;
   // Runs once the managers exist and before any part: other tables, a test's own mini-game managers.
   std::function<void(engine::Scene&, GameManagers&)> afterManagers;
 };

@@ -92,15 +92,16 @@ class MiniGameModuleTableTest : public ::testing::Test {
     options.dataDirectory = data.Path();
     options.appVersion = "1.0.0";
     options.seed = 7;
-    options.autoplay = true;
-    options.stages = 1;
     options.frames = 20000;
     options.ads = engine::services::AdSettings::Parse("instant");
     options.reportPath = save.Path() / "report.json";
     engine::app::Application application(options);
     {
       const Brindle::Scene::PlatformBindings bindings(application.GetScene());
-      Brindle::Scene::GameSceneBuilder::Build(application);
+      Brindle::Scene::GameOptions game;
+      game.autoplay = true;
+      game.stages = 1;
+      Brindle::Scene::GameSceneBuilder::Build(application, game);
       application.Run();
       application.GetScene().DestroyAllNow();
     }

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "game/Scene/CheckoutBuilder.h"
+#include "game/Scene/CurlingBuilder.h"
+#include "game/Scene/ShelvingBuilder.h"
+#include "game/Scene/SortingBuilder.h"
 #include "game/Scene/WipingBuilder.h"
 
 namespace Brindle::MiniGames {
@@ -11,8 +14,8 @@ namespace {
 
 std::vector<MiniGameModule>& Table() {
   static std::vector<MiniGameModule> modules = {
-      Scene::CheckoutBuilder::Module(),
-      Scene::WipingBuilder::Module(),
+      Scene::CheckoutBuilder::Module(), Scene::CurlingBuilder::Module(), Scene::SortingBuilder::Module(),
+      Scene::ShelvingBuilder::Module(), Scene::WipingBuilder::Module(),
   };
   return modules;
 }
@@ -32,7 +35,8 @@ const MiniGameModule* MiniGameModuleTable::Find(Enums::MiniGameStateType kind) {
 
 bool MiniGameModuleTable::IsVIP(Enums::MiniGameStateType kind) {
   const MiniGameModule* module = Find(kind);
-  return module && std::find(module->vipKinds.begin(), module->vipKinds.end(), kind) != module->vipKinds.end();
+  return module &&
+         std::find(module->vipKinds.begin(), module->vipKinds.end(), kind) != module->vipKinds.end();
 }
 
 bool MiniGameModuleTable::ShowsShoppers(Enums::MiniGameStateType kind) {
@@ -41,8 +45,19 @@ bool MiniGameModuleTable::ShowsShoppers(Enums::MiniGameStateType kind) {
 }
 
 MiniGameModuleTable::ScopedModule::ScopedModule(MiniGameModule module) : _name(module.name) {
-  // In front, so a fake module can stand in for a kind the table already plays.
-  Table().insert(Table().begin(), std::move(module));
+  auto& modules = Table();
+  const auto sharesAKind = [&module](const MiniGameModule& other) {
+    return std::any_of(module.kinds.begin(), module.kinds.end(), [&other](Enums::MiniGameStateType kind) {
+      return std::find(other.kinds.begin(), other.kinds.end(), kind) != other.kinds.end();
+    });
+  };
+  for (std::size_t index = 0; index < modules.size(); ++index) {
+    if (sharesAKind(modules[index])) _replaced.emplace_back(index, std::move(modules[index]));
+  }
+  for (auto it = _replaced.rbegin(); it != _replaced.rend(); ++it) {
+    modules.erase(modules.begin() + static_cast<std::ptrdiff_t>(it->first));
+  }
+  modules.insert(modules.begin(), std::move(module));
 }
 
 MiniGameModuleTable::ScopedModule::~ScopedModule() {
@@ -50,6 +65,10 @@ MiniGameModuleTable::ScopedModule::~ScopedModule() {
   modules.erase(std::remove_if(modules.begin(), modules.end(),
                                [this](const MiniGameModule& module) { return module.name == _name; }),
                 modules.end());
+  for (auto& [index, module] : _replaced) {
+    modules.insert(modules.begin() + static_cast<std::ptrdiff_t>(std::min(index, modules.size())),
+                   std::move(module));
+  }
 }
 
 }  // namespace Brindle::MiniGames

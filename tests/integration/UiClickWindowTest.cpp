@@ -164,7 +164,8 @@ TEST(UiClickWindowTest, AClickOnTheWindowReachesTheButtonUnderThePointer) {
   const auto frames = [&scene](int count) {
     for (int i = 0; i < count; ++i) scene.Frame(FrameTime);
   };
-  const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(10);
+  // A generous ceiling: Xvfb on a loaded machine under the sanitizers can take long to map a window.
+  const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(60);
   std::optional<std::string> window;
   while (!window && Clock::now() < giveUp) {
     frames(5);

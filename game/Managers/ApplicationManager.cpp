@@ -333,25 +333,20 @@ void ApplicationManager::GoToChangeScannerSkin() {
 }
 
 void ApplicationManager::EarnPay() {
-  AddCoins(MiniGamePay()->Value());
+  playerPrefsManager->AddCoins(MiniGamePay()->Value());
 }
 
 void ApplicationManager::EarnPayWithRewardedAd(std::int32_t multiplier) {
-  AddCoins(multiplier * MiniGamePay()->Value());
+  playerPrefsManager->AddCoins(static_cast<std::int64_t>(multiplier) * MiniGamePay()->Value());
 }
 
 void ApplicationManager::EarnDailyReward() {
-  AddCoins(DailyRewardAmount()->Value());
+  playerPrefsManager->AddCoins(DailyRewardAmount()->Value());
 }
 
 void ApplicationManager::AddStageCount() {
   const auto stageCount = playerPrefsManager->StageCount();
   stageCount->SetValue(stageCount->Value() + 1);
-}
-
-void ApplicationManager::AddCoins(std::int32_t amount) {
-  const auto coinCount = playerPrefsManager->CoinCount();
-  coinCount->SetValue(coinCount->Value() + amount);
 }
 
 engine::Routine ApplicationManager::ShowReviewCoroutine(engine::services::Review* review) {

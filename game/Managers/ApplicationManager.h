@@ -106,7 +106,6 @@ class ApplicationManager : public Common::ReactiveBehaviourBase {
   void OnDefeated(MiniGames::MiniGameManagerBase& manager);
   void OnContinued(MiniGames::MiniGameManagerBase& manager);
   void AddStageCount();
-  void AddCoins(std::int32_t amount);
   static engine::Routine ShowReviewCoroutine(engine::services::Review* review);
 
   engine::Vector3 _initialGravity{0, -9.81f, 0};

@@ -75,8 +75,7 @@ void MainViewModel::AddAcquiredSkinName() {
     skinPossessionManager->AddAcquiredCartSkin(cart);
     return;
   }
-  const auto coinCount = playerPrefsManager->CoinCount();
-  coinCount->SetValue(coinCount->Value() + rewardInfoProvider->CoinRewardAmount()->Value());
+  playerPrefsManager->AddCoins(rewardInfoProvider->CoinRewardAmount()->Value());
 }
 
 void MainViewModel::SetCurrentSkin() {

@@ -199,6 +199,35 @@ TEST_F(UpdateInteriorViewTest, AWatchedAdBuysTheLevelWithoutSpendingCoins) {
   EXPECT_TRUE(namedDecor) << "the ad was not shown at the \"Decor\" place";
 }
 
+TEST_F(UpdateInteriorViewTest, OnlyLevelsPaidWithCoinsAreLoggedAsCoinSpending) {
+  Launch(60);
+  f->Open();
+  ASSERT_TRUE(f->Press("BuyGoodsButton"));
+  ASSERT_TRUE(f->Press("BuyDecorButton"));
+  f->FinishRewardedAd(true);
+  ASSERT_EQ(GoodsLevel(), 1);
+  ASSERT_EQ(DecorLevel(), 1);
+  using engine::services::ProgressionEvent;
+  using engine::services::ProgressionStatus;
+  using engine::services::ResourceEvent;
+  using engine::services::ResourceFlow;
+  std::vector<ResourceEvent> sinks;
+  std::vector<std::vector<std::string>> completed;
+  for (const auto& event : f->analytics.Events()) {
+    if (const auto* resource = std::get_if<ResourceEvent>(&event);
+        resource && resource->flow == ResourceFlow::Sink)
+      sinks.push_back(*resource);
+    const auto* progression = std::get_if<ProgressionEvent>(&event);
+    if (progression && progression->status == ProgressionStatus::Complete &&
+        progression->progression.front() != "RewardedAd")
+      completed.push_back(progression->progression);
+  }
+  EXPECT_EQ(sinks, (std::vector<ResourceEvent>{{ResourceFlow::Sink, "Coin", 50, "Goods", "Goods_0001"}}));
+  // Both upgrades still count as progress.
+  EXPECT_EQ(completed,
+            (std::vector<std::vector<std::string>>{{"Goods", "Goods_0001"}, {"Decor", "Decor_0001"}}));
+}
+
 TEST_F(UpdateInteriorViewTest, AnAdBoughtLevelClosesTheAdRouteUntilCoinsPay) {
   Launch(40);
   f->Open();

@@ -295,6 +295,27 @@ TEST_F(ApplicationFlowTest, CoinsNearTheTopStopAtTheLargestCountInsteadOfWrappin
   EXPECT_EQ(engine::store::KeyValueStore::Open(dir.Path() / "player.db")->GetInt("CoinCount", 0), Largest);
 }
 
+TEST_F(ApplicationFlowTest, BeyondTheTableEachDayOffersItsDailyRewardOnceAtItsLastCustomer) {
+  // Twelve stages: day 5 is stages 13 and 14 and the replayed VIP stage 15; day 6 is 16 to 19.
+  FlowScene& f = Launch(13);
+  std::vector<std::int32_t> dailyRewardsAt;
+  std::vector<std::int32_t> days;
+  for (std::int32_t stage = 13; stage <= 19; ++stage) {
+    ASSERT_EQ(f.StageCount(), stage);
+    days.push_back(f.managers.application->DayCount()->Value());
+    Play(3);
+    Top();
+    if (f.State() == SceneStateType::RewardSkin) Top();  // a tips box
+    if (f.State() == SceneStateType::DailyReward) {
+      dailyRewardsAt.push_back(stage);
+      Top();
+    }
+    ASSERT_EQ(f.State(), SceneStateType::Title) << "stage " << stage;
+  }
+  EXPECT_EQ(days, (std::vector<std::int32_t>{5, 5, 5, 6, 6, 6, 6}));
+  EXPECT_EQ(dailyRewardsAt, (std::vector<std::int32_t>{14, 19}));
+}
+
 TEST_F(ApplicationFlowTest, AudioSwitchSetsTheMasterVolume) {
   FlowScene& f = Launch(2);
   auto& audio = f.GetScene().Locate<engine::audio::AudioDevice>();

@@ -334,6 +334,11 @@ void ApplicationManager::GoToChangeScannerSkin() {
 
 void ApplicationManager::EarnPay() {
   playerPrefsManager->AddCoins(MiniGamePay()->Value());
+  // Leaving a won (or a lost VIP) result moves the counter on: from now on a quit must not replay
+  // the stage and pay it again. The screens after the result still show this stage.
+  const SceneStateType state = SceneState()->Value();
+  if (state == SceneStateType::ResultVictory || (state == SceneStateType::ResultDefeat && IsVIP()->Value()))
+    playerPrefsManager->StoreSettledStageCount(playerPrefsManager->StageCount()->Value() + 1);
 }
 
 void ApplicationManager::EarnPayWithRewardedAd(std::int32_t multiplier) {

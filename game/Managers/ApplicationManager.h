@@ -83,7 +83,8 @@ class ApplicationManager : public Common::ReactiveBehaviourBase {
   void GoToUpdateInterior();
   // Opens the skin screen.
   void GoToChangeScannerSkin();
-  // Adds the stage pay to the stored coins.
+  // Adds the stage pay to the stored coins; a stage that its result's leaving moves past is settled
+  // in the store at once, so the next launch starts after it.
   void EarnPay();
   // Adds multiplier times the stage pay to the stored coins.
   void EarnPayWithRewardedAd(std::int32_t multiplier);

@@ -155,6 +155,10 @@ void PlayerPrefsManager::AddAcquiredCartSkin(std::string_view cartName) {
   names->SetValue(names->Value() + "," + std::string(cartName));
 }
 
+void PlayerPrefsManager::StoreSettledStageCount(std::int32_t stageCount) {
+  Write(Store(), "StageCount", Clamp(stageCount, 1, MaxStageCount));
+}
+
 void PlayerPrefsManager::AddCoins(std::int64_t amount) {
   const Property<std::int32_t> coins = CoinCount();
   const std::int64_t sum =

@@ -58,6 +58,7 @@ void ApplicationManager::Start() {
   MakeSceneSettingSubscriptions();
   InitializeTitle();
   if (playerPrefsManager->StageCount()->Value() == 1) {
+    rewardInfoProvider->OnStageStarted();
     WriteableSceneState()->SetValue(SceneStateType::InGame);
     CurrentMiniGame()->Value()->StartInGame();
   }
@@ -312,6 +313,7 @@ void ApplicationManager::InitializeTitle() {
 
 void ApplicationManager::StartInGame() {
   AnalyticsUtil::StageStart(playerPrefsManager->StageCount()->Value());
+  rewardInfoProvider->OnStageStarted();
   WriteableSceneState()->SetValue(SceneStateType::InGame);
   CurrentMiniGame()->Value()->StartInGame();
 }

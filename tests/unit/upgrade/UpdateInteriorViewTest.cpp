@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/UiObjects.h"
+#include "game/Managers/AdManager.h"
 #include "unit/gamedata/TestTables.h"
 #include "unit/upgrade/UpgradeScene.h"
 
@@ -226,6 +227,20 @@ TEST_F(UpdateInteriorViewTest, OnlyLevelsPaidWithCoinsAreLoggedAsCoinSpending) {
   // Both upgrades still count as progress.
   EXPECT_EQ(completed,
             (std::vector<std::vector<std::string>>{{"Goods", "Goods_0001"}, {"Decor", "Decor_0001"}}));
+}
+
+TEST_F(UpdateInteriorViewTest, WhenNothingCanBeBoughtNowTheWayBackIsOpenEvenOnTheFirstVisit) {
+  Launch(40);  // every level out of reach: only ad offers
+  f->ads.SetReady(engine::services::AdFormat::Rewarded,
+                  std::string(Brindle::Managers::AdManager::RewardedAdUnitId), false);
+  f->Open();
+  ASSERT_EQ(Look(Track::Goods).cost, "FREE");
+  EXPECT_TRUE(f->Shown("UpdateInteriorBackButton"));
+  ASSERT_TRUE(f->Press("BuyGoodsButton"));  // no ad can be shown
+  EXPECT_EQ(f->RewardedAdsShown(), 0);
+  EXPECT_EQ(GoodsLevel(), 0);
+  ASSERT_TRUE(f->Press("UpdateInteriorBackButton"));
+  EXPECT_EQ(f->State(), SceneStateType::Title);
 }
 
 TEST_F(UpdateInteriorViewTest, AnAdBoughtLevelClosesTheAdRouteUntilCoinsPay) {

@@ -73,6 +73,10 @@ class MasterDataManager : public Common::ReactiveBehaviourBase {
   StageRecord LookUpStage(std::int32_t stageCount);
 
  private:
+  // The table's stage that a stage beyond the table replays.
+  const Schemas::StageMasterDataSchema& ReplayedStage(std::int32_t stageNumber);
+  // A stage beyond the table: its place among the non-VIP stages of its day, over their count.
+  Common::Structs::Fraction SynthesisedDailyHumanCountFraction(std::int32_t stageNumber);
   std::int32_t MaxOverStages(std::string_view propertyName,
                              std::int32_t (Schemas::StageMasterDataSchema::*member)() const);
   std::vector<SkinStage> SkinStagesOf(

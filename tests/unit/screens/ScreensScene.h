@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "support/TestGame.h"
 
 namespace screens {
@@ -15,8 +17,9 @@ namespace screens {
 // loses on command, and every screen.
 class ScreensScene : public testsupport::TestGame {
  public:
+  // withSkinScreen also builds the skin room and its screen, as the game does.
   ScreensScene(const std::filesystem::path& saveDirectory,
-               std::vector<Brindle::Schemas::WeightMasterDataPair> groups);
+               std::vector<Brindle::Schemas::WeightMasterDataPair> groups, bool withSkinScreen = false);
 
   flow::TestMiniGameManager& MiniGame() { return *miniGame; }
   // Clicks the pressable button of that name; false when there is none.
@@ -27,9 +30,16 @@ class ScreensScene : public testsupport::TestGame {
   void MakeRewardedAdReady();
   // The ad service shows the rewarded ad asked for, pays when told, and closes it.
   void FinishRewardedAd(bool rewarded) { DeliverRewardedAd(rewarded); }
+  // Presses and releases the pointer over a skin's stand on the open skin screen, as a player's tap.
+  void TapSkinStand(const std::string& skinName);
 
   Brindle::Scene::GameScreens& screens = built.screens;
+  Brindle::Scene::SkinScreen& skinScreen = built.skinScreen;
   flow::TestMiniGameManager* miniGame = nullptr;
+
+ private:
+  // Pointer input fed at the start of the next frame.
+  std::function<void(engine::input::Input&)> _nextInput;
 };
 
 // Stores values as an earlier launch of this version would have, in the named group.

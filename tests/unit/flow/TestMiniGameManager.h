@@ -48,6 +48,7 @@ class TestMiniGameManager : public Brindle::MiniGames::MiniGameManagerBase {
     InvokeContinued();
   }
   bool IsAskingContinue() const override { return asking; }
+  void ContinueAdEndedWithoutReward() override { ++adsEndedWithoutReward; }
   void Praise(const engine::Vector3& at) { ShowPraiseGood(at); }
 
   int titles = 0;
@@ -55,6 +56,7 @@ class TestMiniGameManager : public Brindle::MiniGames::MiniGameManagerBase {
   int continues = 0;
   // Whether a continue may still be granted.
   bool asking = false;
+  int adsEndedWithoutReward = 0;
 
  protected:
   void StartTitleInner() override {

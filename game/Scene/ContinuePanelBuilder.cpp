@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiObjects.h"
 #include "game/Common/Utils/HapticUtil.h"
 #include "game/Scene/ScreensPalette.h"
 #include "game/Scene/ScreensWidgets.h"
@@ -29,6 +31,8 @@ constexpr Vector2 HeartSize{110, 100};
 constexpr engine::Color LiveHeart{0.95f, 0.22f, 0.3f, 1};
 constexpr engine::Color LostHeart{0.16f, 0.15f, 0.22f, 1};
 
+// Above the always-visible overlay (40), below the review prompt and the house ads.
+constexpr int PanelSortOrder = 45;
 constexpr Vector2 CardSize{880, 1080};
 constexpr float GaugeSize = 380;
 constexpr float GaugeTrackShare = 1.0f;
@@ -80,7 +84,9 @@ void ContinuePanelBuilder::Build(engine::Scene& scene, GameObject& canvas,
   ScreensWidgets widgets(scene);
   BuildHearts(widgets, canvas, manager);
 
-  GameObject& panel = widgets.Group(canvas, "Continue Panel");
+  // Its own canvas beside the given one, drawn over the praise words of the overlay but under the ads.
+  GameObject& panel = engine::ui::CreateUiObject(scene, "Continue Panel", canvas.GetTransform().GetParent());
+  panel.AddComponent<engine::ui::Canvas>().SetSortOrder(PanelSortOrder);
   widgets.Backdrop(panel, Palette::Dim);
   auto& card =
       widgets.Sprite(panel, "Card", {Middle, {0, 60}, CardSize}, SpriteKind::RoundedRectangle, Palette::Card);

@@ -13,8 +13,9 @@ namespace Brindle::Scene {
 // ("NoThanksButton"). Builds them into a mini-game's own canvas and wires them to its manager.
 class ContinuePanelBuilder {
  public:
-  // Builds the hearts and the panel under canvas (the panel last, so it draws over the rest) and sets
-  // the manager's hearts and offer. The buttons play the button sound of audio, when given.
+  // Builds the hearts into canvas and the panel into a canvas of its own beside it (under the same
+  // parent, drawn over the overlay's praise words), and sets the manager's hearts and offer. The
+  // buttons play the button sound of audio, when given.
   static void Build(engine::Scene& scene, engine::GameObject& canvas,
                     MiniGames::Continue::LosableMiniGameManagerBase& manager,
                     const engine::Ref<Managers::AudioManager>& audio);

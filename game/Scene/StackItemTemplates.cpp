@@ -43,6 +43,8 @@ constexpr RigidbodyConstraints PlaneOfTheStack = RigidbodyConstraints::FreezePos
                                                  RigidbodyConstraints::FreezeRotationX |
                                                  RigidbodyConstraints::FreezeRotationY;
 constexpr float CornerRadius = 0.06f;
+// Cardboard on cardboard grips and does not bounce, so a careful stack stands.
+constexpr engine::physics::PhysicsMaterial Cardboard{.Friction = 0.7f, .Bounciness = 0};
 
 struct StackModel {
   Vector3 size;
@@ -74,10 +76,16 @@ std::vector<engine::Template> StackItemTemplates::Build() {
     templates.push_back({kind.name, [model](engine::GameObject& root) {
                            ModelParts::Part(root, "Body", model->body, model->bodyPaint, {0, 0, 0});
                            ModelParts::Part(root, "Band", model->band, model->bandPaint, {0, 0, 0});
-                           root.AddComponent<engine::physics::BoxCollider>().SetSize(model->size);
+                           auto& box = root.AddComponent<engine::physics::BoxCollider>();
+                           box.SetSize(model->size);
+                           box.SetMaterial(Cardboard);
                            auto& body = root.AddComponent<engine::physics::Rigidbody>();
                            body.SetMass(ItemMass);
                            body.SetConstraints(PlaneOfTheStack);
+                           // Five times gravity from the launcher moves an item further than its
+                           // own half height in one step.
+                           body.SetCollisionDetectionMode(
+                               engine::physics::CollisionDetectionMode::Continuous);
                            root.AddComponent<MiniGames::Stacking::StackItemBehaviour>();
                          }});
   }

@@ -75,6 +75,9 @@ constexpr float GuideTop = 1.9f;
 // Anything further than this from the platform has left the game.
 const engine::render::Bounds PlayArea{{-16, -4, -10}, {16, 30, 10}};
 
+// The platform and the floor hold what lands on them rather than letting it skid.
+constexpr engine::physics::PhysicsMaterial Boards{.Friction = 0.7f, .Bounciness = 0};
+
 constexpr float CountDownFontSize = 320;
 constexpr float HintFontSize = 58;
 
@@ -88,7 +91,9 @@ GameObject& Child(engine::Scene& scene, GameObject& parent, const std::string& n
 GameObject& Solid(engine::Scene& scene, GameObject& parent, const std::string& name, const Vector3& center,
                   const Vector3& size) {
   GameObject& solid = Child(scene, parent, name, center);
-  solid.AddComponent<engine::physics::BoxCollider>().SetSize(size);
+  auto& box = solid.AddComponent<engine::physics::BoxCollider>();
+  box.SetSize(size);
+  box.SetMaterial(Boards);
   return solid;
 }
 

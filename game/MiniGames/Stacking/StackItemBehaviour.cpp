@@ -22,6 +22,15 @@ constexpr float KnockSharpness = 1;
 
 }  // namespace
 
+float StackItemBehaviour::ImpactImpulse(const engine::physics::Collision& collision) {
+  const float impulse = glm::length(collision.Impulse);
+  // With a wide contact offset the contact begins before the impact, with no impulse yet: the
+  // impulse to come is the momentum it approaches with.
+  if (impulse > 0) return impulse;
+  auto* body = Rigidbody();
+  return body ? body->GetMass() * glm::length(collision.RelativeVelocity) : 0;
+}
+
 engine::physics::Rigidbody* StackItemBehaviour::Rigidbody() {
   return LazyComponent<engine::physics::Rigidbody>("Rigidbody");
 }
@@ -63,7 +72,7 @@ void StackItemBehaviour::OnCollisionEnter(const engine::physics::Collision& coll
       Drop();
     } else if (height > otherHeight) {
       const float intensity =
-          std::clamp((glm::length(collision.Impulse) - QuietImpulse) / ImpulseRange, 0.0f, 1.0f);
+          std::clamp((ImpactImpulse(collision) - QuietImpulse) / ImpulseRange, 0.0f, 1.0f);
       if (intensity > 0) HapticUtil::Transient(intensity, KnockSharpness);
       // A collapse spreads upwards: what lands on a loose item comes loose too.
       auto* otherBody = otherItem ? otherItem->Rigidbody() : nullptr;

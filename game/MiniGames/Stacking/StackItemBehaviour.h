@@ -42,6 +42,8 @@ class StackItemBehaviour : public Common::ReactiveBehaviourBase {
  private:
   void Drop();
   bool InPlayArea() const;
+  // The impulse of a contact that has begun, or the one it is coming with.
+  float ImpactImpulse(const engine::physics::Collision& collision);
   static void Raise(const std::vector<Handler>& handlers);
 
   bool _dropped = false;

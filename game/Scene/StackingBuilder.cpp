@@ -79,6 +79,8 @@ const engine::render::Bounds PlayArea{{-16, -4, -10}, {16, 30, 10}};
 constexpr engine::physics::PhysicsMaterial Boards{.Friction = 0.7f, .Bounciness = 0};
 
 constexpr float CountDownFontSize = 320;
+// High above the middle: over the tallest stack, under the hearts.
+constexpr engine::Vector2 CountDownOffset{0, 540};
 constexpr float HintFontSize = 58;
 
 GameObject& Child(engine::Scene& scene, GameObject& parent, const std::string& name,
@@ -153,7 +155,7 @@ void BuildScreen(engine::Scene& scene, GameObject& root, const GameManagers& man
   ScreensWidgets widgets(scene);
   GameObject& screen = engine::ui::CreateUiObject(scene, "StackingView", &root.GetTransform());
   screen.AddComponent<engine::ui::Canvas>();
-  auto& countDown = widgets.Label(screen, "CountDown", {{0.5f, 0.5f}, {0, 250}, {500, 400}}, "3",
+  auto& countDown = widgets.Label(screen, "CountDown", {{0.5f, 0.5f}, CountDownOffset, {500, 400}}, "3",
                                   CountDownFontSize, ScreensPalette::Gold);
   countDown.SetEnabled(false);
   manager.countDownText = &countDown;

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "game/Scene/CheckoutBuilder.h"
+#include "game/Scene/CurlingBuilder.h"
+#include "game/Scene/ShelvingBuilder.h"
+#include "game/Scene/SortingBuilder.h"
 #include "game/Scene/StackingBuilder.h"
 #include "game/Scene/WipingBuilder.h"
 
@@ -13,6 +16,9 @@ namespace {
 std::vector<MiniGameModule>& Table() {
   static std::vector<MiniGameModule> modules = {
       Scene::CheckoutBuilder::Module(),
+      Scene::CurlingBuilder::Module(),
+      Scene::SortingBuilder::Module(),
+      Scene::ShelvingBuilder::Module(),
       Scene::StackingBuilder::Module(),
       Scene::WipingBuilder::Module(),
   };

@@ -73,7 +73,16 @@ SettingsView& ScreensSettingsBuilder::Build(ScreensWidgets& widgets, GameObject&
       Row(widgets, card, view, 1, "Vibration", "Vibration", &SettingsView::OnVibrationButtonPushed);
   view.fullscreenSwitch =
       Row(widgets, card, view, 2, "Fullscreen", "Fullscreen", &SettingsView::OnFullscreenButtonPushed);
-  view.vibrationMute = card.FindChild("VibrationSwitch")->AddComponent<Behaviours::VibrationMute>();
+  GameObject& vibrationSwitch = *card.FindChild("VibrationSwitch");
+  view.vibrationMute = vibrationSwitch.AddComponent<Behaviours::VibrationMute>();
+  // A knob at the switch's left end while haptics are off, as on a phone's own toggle.
+  GameObject& offKnob =
+      widgets
+          .Sprite(vibrationSwitch, "Vibration Off Knob", {Middle, {-SwitchSize.x / 2 + 20, 0}, {56, 56}},
+                  SpriteKind::Circle, Palette::White)
+          .GetGameObject();
+  offKnob.SetActive(false);
+  view.vibrationMute->circle = &offKnob;
 
   auto& close = widgets.Button(card, "SettingsCloseButton", {Middle, {0, CloseY}, CloseSize}, Palette::Blue,
                                Palette::BlueShadow, "CLOSE", 64);

@@ -80,7 +80,10 @@ TEST(SpawnerTest, NothingIsTakenWhileTheBeltIsEmpty) {
   EXPECT_EQ(checkout.Held()->GetGameObject().GetName(),
             checkout.managers.prefabs->GetRandomPrefab(2, 0).name);
   const auto* belt = checkout.Scene().FindComponent<Brindle::MiniGames::Scanning::ConveyorBelt>();
-  EXPECT_EQ(belt->beltRigidbody->GetVelocity(), engine::Vector3(0, 0, -2)) << "an empty belt runs";
+  const engine::Vector3 alongTheBelt =
+      belt->beltRigidbody->GetTransform().GetRotation() * engine::Vector3(0, 0, -2);
+  EXPECT_LT(glm::distance(belt->beltRigidbody->GetVelocity(), alongTheBelt), 1e-4f)
+      << "an empty belt runs towards the cashier";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/Scene/CheckoutBuilder.h"
+#include "game/Scene/GatheringBuilder.h"
 #include "game/Scene/WipingBuilder.h"
 
 namespace Brindle::MiniGames {
@@ -13,6 +14,7 @@ std::vector<MiniGameModule>& Table() {
   static std::vector<MiniGameModule> modules = {
       Scene::CheckoutBuilder::Module(),
       Scene::WipingBuilder::Module(),
+      Scene::GatheringBuilder::Module(),
   };
   return modules;
 }

@@ -6,7 +6,6 @@
 namespace Brindle::MiniGames::Gathering {
 
 void GatheringHudView::Start() {
-  ReactiveBehaviourBase::Start();
   AddDisposable(applicationManager->SceneState()->Subscribe([this](Enums::SceneStateType state) {
     GetGameObject().SetActive(state == Enums::SceneStateType::InGame);
   }));

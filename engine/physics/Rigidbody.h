@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/CollisionDetectionMode.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/RigidbodyConstraints.h"
 
@@ -51,6 +52,16 @@ class Rigidbody : public Component {
   // Freezes the given world axes of motion and rotation; frozen velocity components become zero.
   void SetConstraints(RigidbodyConstraints constraints);
 
+  // Discrete (the default) or Continuous collision detection.
+  CollisionDetectionMode GetCollisionDetectionMode() const { return _collisionDetection; }
+  // Continuous: in a step that moves the body further than its sweep radius (half its smallest
+  // bounding-box extent), a sphere of that radius is swept along the path from the body's origin. The
+  // body stops where the sphere first meets a solid collider on a layer it collides with (keeping its
+  // velocity, so the next step's contact stops it), and every trigger the sphere crossed before that
+  // reports enter then, and exit at the next step if the body is no longer inside. Costs one sweep
+  // per fast step; slow bodies cost nothing extra.
+  void SetCollisionDetectionMode(CollisionDetectionMode mode) { _collisionDetection = mode; }
+
   // Linear velocity in world units per second.
   Vector3 GetVelocity() const;
   // Sets the linear velocity (frozen axes stay zero) and wakes the body.
@@ -97,6 +108,7 @@ class Rigidbody : public Component {
   bool _useGravity = true;
   bool _isKinematic = false;
   RigidbodyConstraints _constraints = RigidbodyConstraints::None;
+  CollisionDetectionMode _collisionDetection = CollisionDetectionMode::Discrete;
   // Kept while the body is outside a world.
   Vector3 _velocity{0, 0, 0};
   Vector3 _angularVelocity{0, 0, 0};

@@ -4,6 +4,7 @@
 
 #include "game/Scene/CheckoutBuilder.h"
 #include "game/Scene/GatheringBuilder.h"
+#include "game/Scene/StackingBuilder.h"
 #include "game/Scene/WipingBuilder.h"
 
 namespace Brindle::MiniGames {
@@ -13,6 +14,7 @@ namespace {
 std::vector<MiniGameModule>& Table() {
   static std::vector<MiniGameModule> modules = {
       Scene::CheckoutBuilder::Module(),
+      Scene::StackingBuilder::Module(),
       Scene::WipingBuilder::Module(),
       Scene::GatheringBuilder::Module(),
   };

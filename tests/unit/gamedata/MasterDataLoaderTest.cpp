@@ -304,8 +304,8 @@ TEST(AuthoredMasterDataTest, LoadsAndMeetsTheAuthoringRules) {
     std::vector<int> vips, pays;
     for (const auto& stage : stages) {
       pays.push_back(stage.Pay1());
-      const bool checkout = stage.MiniGame() == Brindle::Enums::MiniGameStateType::Scanning ||
-                            stage.MiniGame() == Brindle::Enums::MiniGameStateType::ScanningVIP;
+      const bool checkout = stage.MiniGame() == MiniGameStateType::Scanning ||
+                            stage.MiniGame() == MiniGameStateType::ScanningVIP;
       if (stage.ID() > 1 && checkout) {
         const int items = std::stoi(*stage.MiniGameParameters());
         EXPECT_GE(items, 8) << "stage " << stage.ID();

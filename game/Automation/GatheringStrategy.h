@@ -31,6 +31,7 @@ class GatheringStrategy : public MiniGameStrategy {
   engine::Ref<engine::GameObject> _cube;
   int _framesOnCube = 0;
   int _framesLifted = 0;
+  int _framesHeld = 0;
   std::int64_t _frame = 0;
   // Cubes given up on, and the frame until which they wait.
   std::map<const engine::GameObject*, std::int64_t> _givenUp;

@@ -35,15 +35,16 @@ namespace meshes = engine::render::meshes;
 constexpr Vector3 BoardSize{8, 0.4f, 11};
 constexpr float WallHeight = 0.7f;
 constexpr float WallThickness = 0.4f;
+constexpr float LidHeight = 0.7f;
 constexpr Vector3 Chamfer{1.4f, WallHeight, 1.4f};
 constexpr Vector3 PictureCenter{0, 0, 1.4f};
-constexpr Vector3 GoalPosition{0, 0.02f, -4.3f};
-constexpr float GoalRadius = 0.9f;
+constexpr Vector3 GoalPosition{0, 0.02f, -4.2f};
+constexpr float GoalRadius = 1.2f;
 // The trigger reaches back to the wall, so a cube pushed past the hole against the wall still drops in.
-constexpr Vector3 GoalTriggerSize{1.6f, 0.8f, 2.2f};
+constexpr Vector3 GoalTriggerSize{2.2f, 0.8f, 2.6f};
 constexpr Vector3 CollectorStart{2.4f, 0.3f, -3.0f};
-constexpr Vector3 CollectorSize{1.0f, 0.55f, 0.8f};
-constexpr Vector3 CollectorTriggerSize{1.2f, 0.5f, 1.0f};
+constexpr Vector3 CollectorSize{1.4f, 0.55f, 0.7f};
+constexpr Vector3 CollectorTriggerSize{1.6f, 0.5f, 0.9f};
 constexpr float CollectorMass = 1;
 constexpr float CollectorDrag = 25;
 
@@ -63,6 +64,8 @@ constexpr float CubeEdge = 0.36f;
 constexpr float CubeSpan = 0.42f;
 constexpr float CubeMass = 0.05f;
 constexpr float CubeDrag = 1;
+// Slick enough that a shove carries a cube on, rough enough that it stops soon after.
+constexpr engine::physics::PhysicsMaterial CubeSurface{.Friction = 0.12f};
 constexpr float GravityDuration = 0.8f;
 constexpr float GravityMultiplier = 2.5f;
 
@@ -125,6 +128,9 @@ void BuildBoard(engine::Scene& scene, GameObject& root, GameObject& board) {
       {"BL", {-BoardSize.x / 2, y, -BoardSize.z / 2}, Chamfer},
       {"BR", {BoardSize.x / 2, y, -BoardSize.z / 2}, Chamfer},
   };
+  // An unseen lid just over the pusher keeps cubes squeezed between it and a wall from popping out.
+  GameObject& lid = Child(scene, board, "Lid", {0, LidHeight + WallThickness / 2, 0});
+  Solid(lid, {BoardSize.x + 2 * WallThickness, WallThickness, BoardSize.z + 2 * WallThickness});
   for (const Wall& wall : walls) {
     GameObject& object = Child(scene, board, wall.name, wall.center);
     // The corners are cut off diagonally, so no cube can be wedged where the pusher cannot get behind it.
@@ -186,7 +192,7 @@ engine::Template CubeTemplate() {
   return {"Gathering Cube", [mesh](GameObject& object) {
             object.AddComponent<engine::render::MeshRenderer>(
                 mesh, std::vector{ModelParts::Paint("Cube", {1, 1, 1, 1})});
-            Solid(object, Vector3(1));
+            object.AddComponent<engine::physics::BoxCollider>().SetMaterial(CubeSurface);
             auto& body = object.AddComponent<engine::physics::Rigidbody>();
             body.SetMass(CubeMass);
             body.SetDrag(CubeDrag);

@@ -24,6 +24,9 @@ constexpr float DragUnitsAcross = 22;
 constexpr float DragUnitsUp = 32;
 constexpr float TargetReachedDistance = 0.01f;
 constexpr float TurnSpeedThreshold = 0.1f;
+// A cube this far below the board has fallen off it; it comes back at this height, under the lid.
+constexpr float FallenCubeDepth = 2;
+constexpr float ReturnHeight = 0.35f;
 // Height of a cube's centre above the board, in cube spans.
 constexpr float CubeHeight = 0.5f;
 
@@ -219,7 +222,20 @@ Vector3 GatheringMiniGameManager::SuppressedByWalls(Vector3 force) const {
   return force;
 }
 
+void GatheringMiniGameManager::ReturnFallenCubes() {
+  if (!stage) return;
+  const Vector3 middle = stage->GetTransform().GetPosition();
+  for (const auto& cube : _spawnedCubes) {
+    if (!cube || cube->gravityStartedAt != 0 || !cube->Rigidbody()) continue;
+    if (cube->Rigidbody()->GetPosition().y > middle.y - FallenCubeDepth) continue;
+    cube->Rigidbody()->SetVelocity({0, 0, 0});
+    cube->Rigidbody()->MovePosition(middle + Vector3(0, ReturnHeight, 0));
+  }
+}
+
 void GatheringMiniGameManager::FixedUpdate() {
+  // A cube squeezed through the board would leave it unfinishable: it drops back onto the middle.
+  ReturnFallenCubes();
   engine::physics::Rigidbody* body = collector ? collector->Rigidbody() : nullptr;
   if (!body) return;
   velocityBuffer += (body->GetVelocity() - velocityBuffer) * VelocitySmoothing;

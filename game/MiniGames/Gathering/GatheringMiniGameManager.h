@@ -84,6 +84,7 @@ class GatheringMiniGameManager : public MiniGameManagerBase {
   void LayOutPicture(const std::string& picture);
   std::shared_ptr<engine::render::Material> MaterialFor(const engine::Color& color);
   void OnCubeGoaled();
+  void ReturnFallenCubes();
   void Finish();
   // The pull with the parts that only press into a touched wall eased off.
   engine::Vector3 SuppressedByWalls(engine::Vector3 force) const;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/Rigidbody.h"
+#include "game/Automation/GatheringStrategy.h"
 #include "game/MiniGames/Gathering/GatheringCollectorBehaviour.h"
 #include "game/MiniGames/Gathering/GatheringCubeBehaviour.h"
 #include "game/MiniGames/Gathering/GatheringMiniGameManager.h"
@@ -144,6 +145,25 @@ TEST_F(GatheringStageTest, ASecondGameUsesTheColourMaterialsOfTheFirst) {
   for (auto* cube : Cubes()) second.insert(cube->SharedMaterial().get());
   EXPECT_EQ(Cubes().size(), static_cast<std::size_t>(PictureCubes)) << "the old cubes went";
   EXPECT_EQ(second, first);
+}
+
+// The bot lines the pusher up behind one cube after another and shoves the whole picture in; only the
+// last cube in ends the stage.
+TEST_F(GatheringStageTest, TheBotPushesEveryCubeInThroughTheRealInput) {
+  scene.StartInGame();
+  std::vector<std::int32_t> goaledWhenFinishing;
+  auto subscription = Manager().State()->Subscribe([&](GatheringState state) {
+    if (state == GatheringState::Finishing) goaledWhenFinishing.push_back(Manager().GoaledCount()->Value());
+  });
+  Brindle::Automation::GatheringStrategy bot;
+  scene.PlayWith(bot);
+  // A board takes the bot about three minutes of game time; the ceiling only ends a stalled run.
+  ASSERT_TRUE(
+      scene.RunUntil([&] { return scene.SceneState() == SceneStateType::ResultVictory; }, 60 * 60 * 8))
+      << Manager().GoaledCount()->Value() << " of " << PictureCubes << " in";
+  subscription.Dispose();
+  EXPECT_EQ(goaledWhenFinishing, std::vector<std::int32_t>{PictureCubes});
+  EXPECT_EQ(Manager().StarCount()->Value(), 3);
 }
 
 // A palette that names none of the picture's letters leaves the board empty; such a board counts as

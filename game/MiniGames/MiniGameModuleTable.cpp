@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/Scene/CheckoutBuilder.h"
+#include "game/Scene/CollectingBuilder.h"
 #include "game/Scene/GatheringBuilder.h"
 #include "game/Scene/StackingBuilder.h"
 #include "game/Scene/WipingBuilder.h"
@@ -13,10 +14,8 @@ namespace {
 
 std::vector<MiniGameModule>& Table() {
   static std::vector<MiniGameModule> modules = {
-      Scene::CheckoutBuilder::Module(),
-      Scene::StackingBuilder::Module(),
-      Scene::WipingBuilder::Module(),
-      Scene::GatheringBuilder::Module(),
+      Scene::CheckoutBuilder::Module(),  Scene::StackingBuilder::Module(),   Scene::WipingBuilder::Module(),
+      Scene::GatheringBuilder::Module(), Scene::CollectingBuilder::Module(),
   };
   return modules;
 }

@@ -19,8 +19,7 @@ constexpr int MaxFrames = 60 * 60 * 3;
 constexpr const char* AppVersion = "bench";
 
 // The authored tables beside this file's folder, as in the source tree.
-const std::filesystem::path DataDirectory =
-    std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
+const std::filesystem::path DataDirectory = std::filesystem::path(BRINDLE_SOURCE_DIR) / "data";
 
 }  // namespace
 

@@ -6,8 +6,17 @@
 
 namespace engine {
 
+namespace {
+
+std::uint64_t NextCreationOrder() {
+  static std::uint64_t next = 0;
+  return next++;
+}
+
+}  // namespace
+
 GameObject::GameObject(Scene& scene, std::string name)
-    : _scene(&scene), _name(std::move(name)), _transform(*this) {}
+    : _scene(&scene), _creationOrder(NextCreationOrder()), _name(std::move(name)), _transform(*this) {}
 
 GameObject::~GameObject() = default;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +26,9 @@ class GameObject : public Object {
   Scene& GetScene() const { return *_scene; }
   Transform& GetTransform() { return _transform; }
   const Transform& GetTransform() const { return _transform; }
+
+  // Ascends with each object made, in any scene: the scene keeps its root objects in this order.
+  std::uint64_t CreationOrder() const { return _creationOrder; }
 
   const std::string& GetName() const { return _name; }
   void SetName(std::string name) { _name = std::move(name); }
@@ -70,6 +75,7 @@ class GameObject : public Object {
   void CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const;
 
   Scene* _scene;
+  std::uint64_t _creationOrder;
   std::string _name;
   std::string _tag = "Untagged";
   int _layer = 0;

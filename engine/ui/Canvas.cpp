@@ -6,6 +6,36 @@
 
 namespace engine::ui {
 
+namespace {
+
+std::vector<Canvas*>& AwokenCanvases() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::Awoken() {
+  return AwokenCanvases();
+}
+
+Canvas::~Canvas() {
+  Forget();
+}
+
+void Canvas::Awake() {
+  AwokenCanvases().push_back(this);
+}
+
+void Canvas::OnDestroy() {
+  Forget();
+}
+
+void Canvas::Forget() {
+  auto& canvases = AwokenCanvases();
+  canvases.erase(std::remove(canvases.begin(), canvases.end(), this), canvases.end());
+}
+
 void Canvas::SetReferenceResolution(Vector2 resolution) {
   if (!(resolution.x > 0 && resolution.y > 0))
     throw std::invalid_argument("canvas reference resolution must be positive");

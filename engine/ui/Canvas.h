@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -28,7 +30,19 @@ class Canvas : public Component {
   // The canvas's size in canvas units on a screen of this size.
   Vector2 CanvasSize(Vector2 screenSize) const { return screenSize / ScaleFactor(screenSize); }
 
+  // Every canvas that has woken and not yet been destroyed, of any scene, in no set order: the layout
+  // looks here each frame instead of searching the whole hierarchy.
+  static const std::vector<Canvas*>& Awoken();
+
+  ~Canvas() override;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
  private:
+  void Forget();
+
   Vector2 _referenceResolution = DefaultReferenceResolution;
   float _matchWidthOrHeight = 0.5f;
   int _sortOrder = 0;

@@ -1,6 +1,8 @@
 #include "engine/ui/UiLayout.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -19,15 +21,37 @@ bool HasCanvasAbove(const Canvas& canvas) {
   return false;
 }
 
+// Where the object comes in a depth-first walk of the scene: its root's creation order, then the
+// sibling index of each step down.
+std::vector<std::uint64_t> WalkPosition(const GameObject& object) {
+  std::vector<std::uint64_t> position;
+  const Transform* t = &object.GetTransform();
+  for (; t->GetParent(); t = t->GetParent()) position.push_back(t->GetSiblingIndex());
+  position.push_back(t->GetGameObject().CreationOrder());
+  std::reverse(position.begin(), position.end());
+  return position;
+}
+
+// The active root canvases of the scene by sort order, ties in the order a walk of the scene meets them.
 std::vector<Canvas*> RootCanvases(const Scene& scene) {
-  std::vector<Canvas*> canvases;
-  for (GameObject* root : scene.RootObjects()) {
-    for (Canvas* canvas : root->GetComponentsInChildren<Canvas>()) {
-      if (canvas->IsActiveAndEnabled() && !HasCanvasAbove(*canvas)) canvases.push_back(canvas);
-    }
+  struct Entry {
+    Canvas* canvas;
+    std::vector<std::uint64_t> position;
+  };
+  std::vector<Entry> entries;
+  for (Canvas* canvas : Canvas::Awoken()) {
+    if (&canvas->GetScene() != &scene || !canvas->IsActiveAndEnabled() || HasCanvasAbove(*canvas)) continue;
+    entries.push_back({canvas, WalkPosition(canvas->GetGameObject())});
   }
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->GetSortOrder() < b->GetSortOrder(); });
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.canvas->GetSortOrder() != b.canvas->GetSortOrder()) {
+      return a.canvas->GetSortOrder() < b.canvas->GetSortOrder();
+    }
+    return a.position < b.position;
+  });
+  std::vector<Canvas*> canvases;
+  canvases.reserve(entries.size());
+  for (const Entry& entry : entries) canvases.push_back(entry.canvas);
   return canvases;
 }
 

@@ -52,8 +52,11 @@ bool UiSystem::ConsumedPointerThisFrame() const {
 void UiSystem::RunFrame() {
   Layout();
   if (const input::Input* input = _scene.TryLocate<input::Input>()) {
+    // The router only acts on a press, a release or a captured element; only then can a handler have
+    // changed what the layout shows.
+    const bool routes = input->GetPointerDown() || input->GetPointerUp() || _router.Captured();
     _router.Update(*input, _layout);
-    Layout();
+    if (routes) Layout();
   }
 }
 

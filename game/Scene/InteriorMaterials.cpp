@@ -1,5 +1,7 @@
 #include "game/Scene/InteriorMaterials.h"
 
+#include <map>
+
 #include "engine/render/ProceduralTextures.h"
 
 namespace Brindle::Scene {
@@ -82,7 +84,7 @@ const Look ShelfLooks[] = {
 constexpr int TextureSize = 64;
 constexpr int PatternCells = 4;
 
-std::shared_ptr<engine::render::Texture> TextureOf(const Look& look) {
+std::shared_ptr<engine::render::Texture> MakeTexture(const Look& look) {
   switch (look.pattern) {
     case Pattern::Plain:
       return nullptr;
@@ -96,6 +98,15 @@ std::shared_ptr<engine::render::Texture> TextureOf(const Look& look) {
       return textures::Wood(TextureSize, look.first, look.second);
   }
   return nullptr;
+}
+
+// Each look's texture is made once and shared: the store asks for the same looks many times while it
+// builds, and the pixels never change.
+std::shared_ptr<engine::render::Texture> TextureOf(const Look& look) {
+  static std::map<const Look*, std::shared_ptr<engine::render::Texture>> made;
+  auto [found, added] = made.try_emplace(&look);
+  if (added) found->second = MakeTexture(look);
+  return found->second;
 }
 
 template <std::size_t N>

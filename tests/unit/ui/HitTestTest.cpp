@@ -75,6 +75,32 @@ TEST_F(HitTestTest, HigherSortOrderCanvasesAreOnTop) {
   EXPECT_EQ(HitAt({450, 400}), &cover);
 }
 
+// Canvases of equal sort order stack in the order a walk of the scene meets them, whatever order they
+// woke in; hidden and destroyed canvases drop out.
+TEST_F(HitTestTest, CanvasesOfEqualSortOrderStackInSceneOrder) {
+  GameObject& earlierRoot = CreateUiObject(scene, "earlier root");
+  GameObject& laterRoot = CreateUiObject(scene, "later root");
+  GameObject& first = CreateUiObject(scene, "first", &laterRoot.GetTransform());
+  first.AddComponent<Canvas>();
+  Image& firstCover = AddImage("first cover", first, {450, 400}, {100, 100});
+  GameObject& second = CreateUiObject(scene, "second", &earlierRoot.GetTransform());
+  second.AddComponent<Canvas>();
+  Image& secondCover = AddImage("second cover", second, {450, 400}, {100, 100});
+  // The first canvas woke first, but its root comes later in the scene: it is on top.
+  EXPECT_EQ(HitAt({450, 400}), &firstCover);
+
+  second.GetTransform().SetParent(&laterRoot.GetTransform(), false);
+  EXPECT_EQ(HitAt({450, 400}), &secondCover) << "now the later sibling under the same root";
+
+  second.SetActive(false);
+  EXPECT_EQ(HitAt({450, 400}), &firstCover);
+  second.SetActive(true);
+  EXPECT_EQ(HitAt({450, 400}), &secondCover);
+  scene.Destroy(second);
+  scene.Frame(FrameTime);
+  EXPECT_EQ(HitAt({450, 400}), &firstCover);
+}
+
 TEST_F(HitTestTest, RotatedRectanglesAreHitInTheirTurnedShape) {
   upper.GetGameObject().SetActive(false);
   lower.GetTransform().SetLocalEulerAngles({0, 0, 45});

@@ -1,0 +1,54 @@
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "ChildProcess.h"
+#include "Comparison.h"
+#include "ScratchDirectory.h"
+
+namespace {
+
+constexpr int Stages = 100;
+// Headless play must run at least this many times faster than real time.
+constexpr double RealTimeMultipleGoal = 300;
+
+// A headless bot plays 100 stages of a fresh game, through every mini-game kind the tables hold. The
+// iteration time is wall time per second of game time, so the goal is a fixed budget of 1/300 s.
+void BM_HeadlessAutoplayPerGameSecond(benchmark::State& state) {
+  const std::filesystem::path game = GameExecutable();
+  if (!std::filesystem::exists(game)) {
+    state.SkipWithError(("no game executable at " + game.string() + " (build brindle-mart)").c_str());
+    return;
+  }
+  double realTimeMultiple = 0;
+  for (auto _ : state) {
+    const ScratchDirectory save;
+    const std::filesystem::path report = save.Path() / "report.json";
+    ChildProcess child(
+        game, {"--headless", "--autoplay", "--stages", std::to_string(Stages), "--seed", "1", "--ads",
+               "instant", "--save-dir", (save.Path() / "save").string(), "--report", report.string()});
+    if (const int exitCode = child.Wait(); exitCode != 0) {
+      state.SkipWithError(("the game exited with " + std::to_string(exitCode)).c_str());
+      return;
+    }
+    const nlohmann::json summary = nlohmann::json::parse(std::ifstream(report));
+    const double gameSeconds = summary.at("gameSeconds").get<double>();
+    const double wallSeconds = summary.at("wallSeconds").get<double>();
+    if (summary.at("stages").size() < static_cast<std::size_t>(Stages) || gameSeconds <= 0) {
+      state.SkipWithError("the bot did not finish its stages");
+      return;
+    }
+    realTimeMultiple = gameSeconds / wallSeconds;
+    state.SetIterationTime(wallSeconds / gameSeconds);
+  }
+  state.counters["realTimeMultiple"] = realTimeMultiple;
+}
+BENCHMARK(BM_HeadlessAutoplayPerGameSecond)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+const ComparisonRegistrar throughput("BM_HeadlessAutoplayPerGameSecond/iterations:1/manual_time",
+                                     "1/300 of a game second", 1.0, 1e9 / RealTimeMultipleGoal);
+
+}  // namespace

@@ -6,16 +6,20 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/UnsetFieldsError.h"
 
 namespace engine {
 
 namespace {
 
-// One failing component must not stop the others in the same frame.
+// One failing component must not stop the others in the same frame; a scene built with unset
+// wiring stops the run.
 template <class Call>
 void Guarded(Call&& call) {
   try {
     call();
+  } catch (const UnsetFieldsError&) {
+    throw;
   } catch (const std::exception& e) {
     Log::Error(std::string("component failed: ") + e.what());
   }
@@ -73,9 +77,24 @@ void Scene::BuildDeferred(const std::function<void()>& build) {
   if (--_deferDepth > 0) return;
   std::vector<Ref<Component>> deferred;
   deferred.swap(_deferredActivation);
+  CheckRequiredFields(deferred);
   for (const Ref<Component>& ref : deferred) {
     if (Component* component = ref.Get()) component->RefreshActivity();
   }
+}
+
+void Scene::CheckRequiredFields(const std::vector<Ref<Component>>& components) {
+  std::string unset;
+  for (const Ref<Component>& ref : components) {
+    const Component* component = ref.Get();
+    if (!component) continue;
+    for (const std::string_view field : component->UnsetRequiredFields()) {
+      unset += unset.empty() ? "" : ", ";
+      unset += "object \"" + component->GetGameObject().GetName() + "\" " + component->TypeName() + "." +
+               std::string(field);
+    }
+  }
+  if (!unset.empty()) throw UnsetFieldsError("required fields not set: " + unset);
 }
 
 bool Scene::DefersActivation(Component& component) {

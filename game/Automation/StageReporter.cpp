@@ -70,8 +70,7 @@ void StageReporter::OnStageCount(std::int32_t previous) {
   engine::app::StageReport stage;
   stage.stage = previous;
   stage.day = masterDataManager->StageNumberToDayNumber(previous);
-  // Only VIP checkouts can be skipped.
-  stage.kind = KindName(Enums::MiniGameStateType::ScanningVIP);
+  stage.kind = KindName(masterDataManager->LookUpStage(previous)->MiniGame());
   stage.result = "skipped";
   stage.coinsAfter = playerPrefsManager->CoinCount()->Value();
   Record(std::move(stage));

@@ -68,9 +68,10 @@ class MasterDataManager : public Common::ReactiveBehaviourBase {
   std::int32_t ScannerSkinNameToUnlockStage(std::string_view scannerSkinName);
   // The stage that rewards the cart skin; 0 for the default skin. Unknown names raise std::invalid_argument.
   std::int32_t CartSkinNameToUnlockStage(std::string_view cartSkinName);
+  // The record of a stage number; beyond the table, the stage it replays with the table's top pays.
+  StageRecord LookUpStage(std::int32_t stageCount);
 
  private:
-  StageRecord LookUpStage(std::int32_t stageCount);
   std::int32_t MaxOverStages(std::string_view propertyName,
                              std::int32_t (Schemas::StageMasterDataSchema::*member)() const);
   std::vector<SkinStage> SkinStagesOf(

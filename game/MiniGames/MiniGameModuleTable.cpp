@@ -33,6 +33,16 @@ const MiniGameModule* MiniGameModuleTable::Find(Enums::MiniGameStateType kind) {
   return nullptr;
 }
 
+bool MiniGameModuleTable::IsVIP(Enums::MiniGameStateType kind) {
+  const MiniGameModule* module = Find(kind);
+  return module && std::find(module->vipKinds.begin(), module->vipKinds.end(), kind) != module->vipKinds.end();
+}
+
+bool MiniGameModuleTable::ShowsShoppers(Enums::MiniGameStateType kind) {
+  const MiniGameModule* module = Find(kind);
+  return !module || module->showsShoppers;
+}
+
 MiniGameModuleTable::ScopedModule::ScopedModule(MiniGameModule module) : _name(module.name) {
   // In front, so a fake module can stand in for a kind the table already plays.
   Table().insert(Table().begin(), std::move(module));

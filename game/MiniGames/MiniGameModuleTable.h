@@ -12,6 +12,10 @@ class MiniGameModuleTable {
   static const std::vector<MiniGameModule>& Modules();
   // The module that plays kind, or nullptr when none does.
   static const MiniGameModule* Find(Enums::MiniGameStateType kind);
+  // True when a stage of kind has a VIP customer.
+  static bool IsVIP(Enums::MiniGameStateType kind);
+  // True unless the module of kind sends the background shoppers away.
+  static bool ShowsShoppers(Enums::MiniGameStateType kind);
 
   // Adds a module to the table for the life of this object (tests plug in a fake mini-game).
   class ScopedModule {

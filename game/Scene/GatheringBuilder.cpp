@@ -212,7 +212,8 @@ void BuildHud(engine::Scene& scene, GameObject& root, const GameManagers& manage
   hud.manager = &manager;
   hud.countText =
       &widgets.Label(screen, "Gathered Count", {{0.5f, 1}, {0, -300}, {700, 110}}, "0 / 0", 84, HudText);
-  GameObject& guide = widgets.Node(screen, "Gathering Guide", {{0.5f, 0}, {0, 330}, {900, 300}});
+  // Under the count, clear of the hole at the near end of the board.
+  GameObject& guide = widgets.Node(screen, "Gathering Guide", {{0.5f, 1}, {0, -520}, {900, 300}});
   widgets.Label(guide, "Guide Text", {{0.5f, 0.5f}, {0, 90}, {900, 90}},
                 "Drag to push every cube into the hole!", 50, HudText);
   GameObject& finger = widgets.Node(guide, "Guide Finger", {{0.5f, 0.5f}, {-150, -50}, {110, 110}});

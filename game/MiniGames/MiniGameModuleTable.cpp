@@ -4,7 +4,10 @@
 
 #include "game/Scene/CheckoutBuilder.h"
 #include "game/Scene/CollectingBuilder.h"
+#include "game/Scene/CurlingBuilder.h"
 #include "game/Scene/GatheringBuilder.h"
+#include "game/Scene/ShelvingBuilder.h"
+#include "game/Scene/SortingBuilder.h"
 #include "game/Scene/StackingBuilder.h"
 #include "game/Scene/WipingBuilder.h"
 
@@ -14,7 +17,8 @@ namespace {
 
 std::vector<MiniGameModule>& Table() {
   static std::vector<MiniGameModule> modules = {
-      Scene::CheckoutBuilder::Module(),  Scene::StackingBuilder::Module(),   Scene::WipingBuilder::Module(),
+      Scene::CheckoutBuilder::Module(),  Scene::CurlingBuilder::Module(),    Scene::SortingBuilder::Module(),
+      Scene::ShelvingBuilder::Module(),  Scene::StackingBuilder::Module(),   Scene::WipingBuilder::Module(),
       Scene::GatheringBuilder::Module(), Scene::CollectingBuilder::Module(),
   };
   return modules;
@@ -35,7 +39,8 @@ const MiniGameModule* MiniGameModuleTable::Find(Enums::MiniGameStateType kind) {
 
 bool MiniGameModuleTable::IsVIP(Enums::MiniGameStateType kind) {
   const MiniGameModule* module = Find(kind);
-  return module && std::find(module->vipKinds.begin(), module->vipKinds.end(), kind) != module->vipKinds.end();
+  return module &&
+         std::find(module->vipKinds.begin(), module->vipKinds.end(), kind) != module->vipKinds.end();
 }
 
 bool MiniGameModuleTable::ShowsShoppers(Enums::MiniGameStateType kind) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "game/Scene/CheckoutBuilder.h"
+#include "game/Scene/CollectingBuilder.h"
 #include "game/Scene/CurlingBuilder.h"
+#include "game/Scene/GatheringBuilder.h"
 #include "game/Scene/ShelvingBuilder.h"
 #include "game/Scene/SortingBuilder.h"
 #include "game/Scene/StackingBuilder.h"
@@ -23,6 +25,8 @@ std::vector<MiniGameModule>& Table() {
       Scene::ShelvingBuilder::Module(),
       Scene::StackingBuilder::Module(),
       Scene::WipingBuilder::Module(),
+      Scene::GatheringBuilder::Module(),
+      Scene::CollectingBuilder::Module(),
   };
   // clang-format on
   return modules;

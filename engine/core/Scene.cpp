@@ -170,9 +170,6 @@ void Scene::Guarded(Call&& call, bool finishFirst) {
     if (_tearingDown) return;
     if (!finishFirst) throw;
     if (!_fatal) _fatal = std::current_exception();
-  } catch (const UnsetFieldsError&) {
-    // A scene built with unset wiring stops the run.
-    throw;
   } catch (const std::exception& e) {
     Log::Error(std::string("component failed: ") + e.what());
   }

@@ -54,12 +54,13 @@ class Rigidbody : public Component {
 
   // Discrete (the default) or Continuous collision detection.
   CollisionDetectionMode GetCollisionDetectionMode() const { return _collisionDetection; }
-  // Continuous: in a step that moves the body further than its sweep radius (half its smallest
-  // bounding-box extent), a sphere of that radius is swept along the path from the body's origin. The
-  // body stops where the sphere first meets a solid collider on a layer it collides with (keeping its
-  // velocity, so the next step's contact stops it), and every trigger the sphere crossed before that
-  // reports enter then, and exit at the next step if the body is no longer inside. Costs one sweep
-  // per fast step; slow bodies cost nothing extra.
+  // Continuous: in a step that moves the body further than half its smallest bounding-box extent,
+  // each of its solid shapes is swept along the step's path (at the rotation the step began with). The
+  // body stops where a shape first meets a solid collider on a layer it collides with, its speed into
+  // that surface turned round by the pair's bounciness, and every trigger crossed before that reports
+  // enter then, and exit at the next step if the body is no longer inside (as met by the body's first
+  // solid collider; the body's own triggers are not swept). Costs one sweep per shape per fast step; slow
+  // bodies cost nothing extra.
   void SetCollisionDetectionMode(CollisionDetectionMode mode) { _collisionDetection = mode; }
 
   // Linear velocity in world units per second.

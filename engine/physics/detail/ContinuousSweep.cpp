@@ -14,15 +14,16 @@ namespace engine::physics::detail {
 namespace {
 
 // A hit whose normal is this close to square with the motion is a graze (a body sliding along the floor
-// its sphere touches), not a wall in the way; Bullet's own continuous detection allows the same.
+// it rests on), not a wall in the way; Bullet's own continuous detection allows the same.
 constexpr float AllowedPenetration = 0.04f;
 
 const BodyRecord* RecordOf(const btCollisionObject* object) {
   return static_cast<const BodyRecord*>(object->getUserPointer());
 }
 
-// Half the smallest extent of the body's shapes, seen in the body's own frame.
-float SweepRadius(BodyRecord& record) {
+// Half the smallest extent of the body's shapes, seen in the body's own frame: a step shorter than
+// this cannot pass a wall unseen.
+float SweepThreshold(BodyRecord& record) {
   btVector3 low, high;
   record.Object().getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
   const btVector3 extent = high - low;
@@ -103,7 +104,7 @@ void ContinuousSweep::Begin(const std::vector<std::unique_ptr<BodyRecord>>& reco
     if (record->GetRigidbody()->GetCollisionDetectionMode() != CollisionDetectionMode::Continuous) continue;
     btRigidBody& body = *record->Body();
     if (!body.isActive()) continue;
-    _starts.push_back({record.get(), body.getWorldTransform(), SweepRadius(*record)});
+    _starts.push_back({record.get(), body.getWorldTransform(), SweepThreshold(*record)});
   }
 }
 
@@ -113,14 +114,26 @@ const std::vector<Touch>& ContinuousSweep::End(BulletScene& bullet) {
     btRigidBody& body = *start.Record->Body();
     const btTransform end = body.getWorldTransform();
     const btVector3 motion = end.getOrigin() - start.Pose.getOrigin();
-    if (!(start.Radius > 0) || motion.length2() <= start.Radius * start.Radius) continue;
+    if (!(start.Threshold > 0) || motion.length2() <= start.Threshold * start.Threshold) continue;
 
     Collider* self = start.Record->Colliders().front();
-    btSphereShape sphere(start.Radius);
     SweepCallback callback(body, motion);
+    // Each convex shape of the body travels the step's path at the step's starting rotation.
     btTransform to = end;
     to.setBasis(start.Pose.getBasis());
-    bullet.World().convexSweepTest(&sphere, start.Pose, to, callback, AllowedPenetration);
+    auto sweep = [&](const btCollisionShape& shape, const btTransform& local) {
+      if (!shape.isConvex()) return;
+      bullet.World().convexSweepTest(static_cast<const btConvexShape*>(&shape), start.Pose * local,
+                                     to * local, callback, AllowedPenetration);
+    };
+    const btCollisionShape& shape = *body.getCollisionShape();
+    if (shape.isCompound()) {
+      const auto& compound = static_cast<const btCompoundShape&>(shape);
+      for (int child = 0; child < compound.getNumChildShapes(); ++child)
+        sweep(*compound.getChildShape(child), compound.getChildTransform(child));
+    } else {
+      sweep(shape, btTransform::getIdentity());
+    }
 
     const float stop = callback.hasHit() ? callback.m_closestHitFraction : 1.0f;
     if (stop < 1) {

@@ -13,9 +13,9 @@ class BodyRecord;
 class BulletScene;
 
 // Continuous collision detection for the bodies that ask for it (Rigidbody::SetCollisionDetectionMode):
-// before a step it notes where each such body is; after the step it sweeps a sphere along each path
-// longer than the sphere's radius, moves the body back to the first solid collider met, and lists the
-// triggers crossed on the way.
+// before a step it notes where each such body is; after the step it sweeps the body's convex shapes
+// along each path longer than half the body's smallest extent, moves the body back to where it first
+// met a solid collider, and lists the triggers crossed on the way.
 class ContinuousSweep {
  public:
   // Notes the poses of the awake dynamic bodies that sweep.
@@ -27,7 +27,7 @@ class ContinuousSweep {
   struct Start {
     BodyRecord* Record;
     btTransform Pose;
-    float Radius;
+    float Threshold;
   };
 
   std::vector<Start> _starts;

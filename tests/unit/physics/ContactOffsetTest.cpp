@@ -55,6 +55,36 @@ INSTANTIATE_TEST_SUITE_P(Gaps, ContactOffsetGapTest,
                                            GapCase{"SphereBeyond", Shape::Sphere, 0.5f, 0.6f, false}),
                          [](const ::testing::TestParamInfo<GapCase>& info) { return info.param.name; });
 
+class ContactOffsetTest : public PhysicsFixture {};
+
+TEST_F(ContactOffsetTest, OffsetSetAtRunTimeReachesSolidsOnCollidingLayersOnly) {
+  MakeFloor();
+  MakeBox("Gate", {3, 0.5f, 0}, {1, 1, 1}, false, true);
+  GameObject& other = MakeBox("OtherLayer", {6, -0.5f, 0}, {2, 1, 2}, false);
+  other.SetLayer(3);
+  world.SetLayerCollision(3, 2, false);
+  // Floating 0.3 above the floor, 0.3 beside the trigger, 0.3 above the floor of a layer it ignores.
+  auto floating = [this](const std::string& name, const Vector3& position, int layer) -> ContactRecorder& {
+    GameObject& body = MakeBox(name, position, {1, 1, 1}, true);
+    body.SetLayer(layer);
+    body.GetComponent<Rigidbody>()->SetUseGravity(false);
+    return body.AddComponent<ContactRecorder>();
+  };
+  ContactRecorder& aboveFloor = floating("AboveFloor", {0, 0.8f, 0}, 0);
+  ContactRecorder& besideGate = floating("BesideGate", {4.3f, 2, 0}, 0);
+  ContactRecorder& aboveOther = floating("AboveOther", {6, 0.8f, 0}, 2);
+  RunFrames(2);
+  EXPECT_TRUE(aboveFloor.events.empty()) << "0.3 is beyond the default offset";
+  world.SetDefaultContactOffset(0.5f);
+  RunFrames(2);
+  EXPECT_EQ(aboveFloor.events, (std::vector<std::string>{"collision-enter:Floor"}));
+  EXPECT_TRUE(besideGate.events.empty()) << "triggers report overlap only";
+  EXPECT_EQ(aboveOther.Count("collision-enter:OtherLayer"), 0) << "layers that do not meet never touch";
+  world.SetDefaultContactOffset(0.01f);
+  RunFrames(2);
+  EXPECT_EQ(aboveFloor.events, (std::vector<std::string>{"collision-enter:Floor", "collision-exit:Floor"}));
+}
+
 class ContactOffsetStackTest : public PhysicsFixture {
  protected:
   static constexpr int Items = 4;
@@ -73,6 +103,7 @@ class ContactOffsetStackTest : public PhysicsFixture {
           MakeBox("Item" + std::to_string(i), {0, Items * Size + 2, 0}, {Size, Size, Size}, true);
       items.push_back(&item);
       auto& events = item.AddComponent<ContactRecorder>();
+      recorders.push_back(&events);
       for (int frame = 0; frame < 40; ++frame) {
         scene.Frame(Step);
         if (events.enters.size() == 1 && gapsAtEnter.size() == static_cast<std::size_t>(i)) {
@@ -94,10 +125,16 @@ class ContactOffsetStackTest : public PhysicsFixture {
       EXPECT_NEAR(position.y, Size / 2 + static_cast<float>(i) * Size, 0.03f) << "item " << i;
       EXPECT_NEAR(position.x, 0, 0.2f) << "item " << i;
       EXPECT_TRUE(items[i]->GetComponent<Rigidbody>()->IsSleeping()) << "item " << i;
+      // The contact with what it stands on stays, asleep or not. (Items two apart meet for a step or
+      // two while a landing item sinks briefly into the one below, then part: they rest 0.6 apart.)
+      const std::string support = i == 0 ? "Platform" : "Item" + std::to_string(i - 1);
+      EXPECT_EQ(recorders[i]->Count("collision-enter:" + support), 1) << "item " << i;
+      EXPECT_EQ(recorders[i]->Count("collision-exit:" + support), 0) << "item " << i;
     }
   }
 
   std::vector<GameObject*> items;
+  std::vector<ContactRecorder*> recorders;
 };
 
 TEST_F(ContactOffsetStackTest, StackRestsOnItsSurfacesWithAHalfUnitOffset) {

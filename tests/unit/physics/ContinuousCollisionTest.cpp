@@ -118,6 +118,33 @@ TEST_F(ContinuousBounceTest, StopAtAWallKeepsTheBouncinessAndTheLayers) {
   EXPECT_NEAR(body.GetVelocity().x, -40, 4);
 }
 
+TEST_F(ContinuousBounceTest, CompoundBodyStopsAtTheWallAndItsOwnTriggerCrossesNothing) {
+  world.SetGravity({0, 0, 0});
+  MakeBox("Wall", {0, 0, 0}, {0.05f, 10, 10}, false);
+  GameObject& stone = MakeObject("Stone", {-6, 0, 0});
+  auto child = [&](const std::string& name, float x, float size, bool trigger) {
+    BoxCollider& box = MakeObject(name, {-6 + x, 0, 0}, &stone).AddComponent<BoxCollider>();
+    box.SetSize({size, size, size});
+    box.SetTrigger(trigger);
+  };
+  child("Front", 0.2f, 0.2f, false);
+  child("Back", -0.2f, 0.2f, false);
+  child("Sensor", 0, 0.6f, true);
+  auto& events = stone.AddComponent<ContactRecorder>();
+  Rigidbody& body = stone.AddComponent<Rigidbody>();
+  body.SetCollisionDetectionMode(CollisionDetectionMode::Continuous);
+  body.SetVelocity({80, 0, 0});
+  float furthest = -6;
+  for (int frame = 0; frame < 10; ++frame) {
+    scene.Frame(Step);
+    furthest = std::max(furthest, stone.GetTransform().GetPosition().x);
+  }
+  // The pair spans x -0.3 .. 0.3 around the body's origin: the front block stops at the wall's face.
+  EXPECT_NEAR(furthest, -0.325f, 0.05f);
+  EXPECT_EQ(events.Count("collision-enter:Wall"), 1);
+  EXPECT_EQ(events.Count("trigger-enter:Stone"), 0);
+}
+
 TEST_F(ContinuousBounceTest, SlowAndRestingBodiesBehaveAsDiscreteOnes) {
   MakeFloor();
   GameObject& discrete = MakeBox("Discrete", {-2, 3, 0}, {1, 1, 1}, true);

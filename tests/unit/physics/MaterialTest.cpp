@@ -8,6 +8,8 @@
 namespace physics_test {
 namespace {
 
+using Combine = PhysicsMaterialCombine;
+
 constexpr float Gravity = 9.81f;
 constexpr float LaunchSpeed = 5;
 
@@ -48,22 +50,6 @@ class MaterialTest : public PhysicsFixture {
   }
 };
 
-PhysicsMaterial WithFriction(float friction,
-                             PhysicsMaterialCombine combine = PhysicsMaterialCombine::Average) {
-  PhysicsMaterial material;
-  material.Friction = friction;
-  material.FrictionCombine = combine;
-  return material;
-}
-
-PhysicsMaterial WithBounciness(float bounciness,
-                               PhysicsMaterialCombine combine = PhysicsMaterialCombine::Average) {
-  PhysicsMaterial material;
-  material.Bounciness = bounciness;
-  material.BounceCombine = combine;
-  return material;
-}
-
 // The slide of a body launched at v against friction mu: v^2 / (2 mu g).
 float ExpectedSlide(float friction) {
   return LaunchSpeed * LaunchSpeed / (2 * friction * Gravity);
@@ -84,26 +70,27 @@ TEST_P(SlideTest, BoxSlidesAsFarAsTheCombinedFrictionAllows) {
   EXPECT_NEAR(slid, ExpectedSlide(c.combinedFriction), 0.1f * ExpectedSlide(c.combinedFriction));
 }
 
-INSTANTIATE_TEST_SUITE_P(Combine, SlideTest,
-                         ::testing::Values(
-                             // Two colliders left at the defaults slide as they did before materials existed.
-                             SlideCase{"Defaults", PhysicsMaterial{}, PhysicsMaterial{}, 0.25f},
-                             SlideCase{"Average", WithFriction(0.2f), WithFriction(0.8f), 0.5f},
-                             SlideCase{"Minimum", WithFriction(0.2f, PhysicsMaterialCombine::Minimum),
-                                       WithFriction(0.8f), 0.2f},
-                             SlideCase{"Multiply", WithFriction(0.2f),
-                                       WithFriction(0.8f, PhysicsMaterialCombine::Multiply), 0.16f},
-                             SlideCase{"Maximum", WithFriction(0.2f, PhysicsMaterialCombine::Maximum),
-                                       WithFriction(0.8f, PhysicsMaterialCombine::Multiply), 0.8f}),
-                         [](const ::testing::TestParamInfo<SlideCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Combine, SlideTest,
+    ::testing::Values(
+        // Two colliders left at the defaults slide as they did before materials existed.
+        SlideCase{"Defaults", PhysicsMaterial{}, PhysicsMaterial{}, 0.25f},
+        SlideCase{"Average", PhysicsMaterial{.Friction = 0.2f}, PhysicsMaterial{.Friction = 0.8f}, 0.5f},
+        SlideCase{"Minimum", PhysicsMaterial{.Friction = 0.2f, .FrictionCombine = Combine::Minimum},
+                  PhysicsMaterial{.Friction = 0.8f}, 0.2f},
+        SlideCase{"Multiply", PhysicsMaterial{.Friction = 0.2f},
+                  PhysicsMaterial{.Friction = 0.8f, .FrictionCombine = Combine::Multiply}, 0.16f},
+        SlideCase{"Maximum", PhysicsMaterial{.Friction = 0.2f, .FrictionCombine = Combine::Maximum},
+                  PhysicsMaterial{.Friction = 0.8f, .FrictionCombine = Combine::Multiply}, 0.8f}),
+    [](const ::testing::TestParamInfo<SlideCase>& info) { return info.param.name; });
 
 TEST_F(MaterialTest, TwoMaterialsSlideDifferentDistancesOnTheSameFloor) {
   GameObject& floor = MakeFloor();
-  floor.GetComponent<BoxCollider>()->SetMaterial(WithFriction(0.5f));
+  floor.GetComponent<BoxCollider>()->SetMaterial(PhysicsMaterial{.Friction = 0.5f});
   GameObject& slippery = MakeBox("Slippery", {0, 0.5f, -3}, {1, 1, 1}, true);
   GameObject& grippy = MakeBox("Grippy", {0, 0.5f, 3}, {1, 1, 1}, true);
-  slippery.GetComponent<BoxCollider>()->SetMaterial(WithFriction(0.1f));
-  grippy.GetComponent<BoxCollider>()->SetMaterial(WithFriction(0.9f));
+  slippery.GetComponent<BoxCollider>()->SetMaterial(PhysicsMaterial{.Friction = 0.1f});
+  grippy.GetComponent<BoxCollider>()->SetMaterial(PhysicsMaterial{.Friction = 0.9f});
   RunFrames(10);
   slippery.GetComponent<Rigidbody>()->SetVelocity({LaunchSpeed, 0, 0});
   grippy.GetComponent<Rigidbody>()->SetVelocity({LaunchSpeed, 0, 0});
@@ -113,10 +100,10 @@ TEST_F(MaterialTest, TwoMaterialsSlideDifferentDistancesOnTheSameFloor) {
 }
 
 TEST_F(MaterialTest, ChangingTheMaterialWhileSlidingTakesEffectAtOnce) {
-  MakeFloor().GetComponent<BoxCollider>()->SetMaterial(WithFriction(0.25f));
+  MakeFloor().GetComponent<BoxCollider>()->SetMaterial(PhysicsMaterial{.Friction = 0.25f});
   GameObject& box = MakeBox("Box", {0, 0.5f, 0}, {1, 1, 1}, true);
   BoxCollider& collider = *box.GetComponent<BoxCollider>();
-  collider.SetMaterial(WithFriction(0));
+  collider.SetMaterial(PhysicsMaterial{.Friction = 0});
   RunFrames(10);
   Rigidbody& body = *box.GetComponent<Rigidbody>();
   body.SetVelocity({LaunchSpeed, 0, 0});
@@ -125,12 +112,32 @@ TEST_F(MaterialTest, ChangingTheMaterialWhileSlidingTakesEffectAtOnce) {
   EXPECT_NEAR(body.GetVelocity().x, LaunchSpeed - 0.125f * Gravity * 0.5f, 0.2f);
   const float speed = body.GetVelocity().x;
   const float switchedAt = box.GetTransform().GetPosition().x;
-  collider.SetMaterial(WithFriction(0.6f, PhysicsMaterialCombine::Maximum));
+  collider.SetMaterial(PhysicsMaterial{.Friction = 0.6f, .FrictionCombine = Combine::Maximum});
   RunFrames(60);
   // At friction 0.6 it stops within v^2 / (2 * 0.6 g).
   const float stoppingDistance = speed * speed / (2 * 0.6f * Gravity);
   EXPECT_NEAR(box.GetTransform().GetPosition().x - switchedAt, stoppingDistance, 0.15f * stoppingDistance);
   EXPECT_NEAR(body.GetVelocity().x, 0, 0.15f);
+}
+
+TEST_F(MaterialTest, EachChildOfACompoundBodyTouchesWithItsOwnMaterial) {
+  MakeFloor().GetComponent<BoxCollider>()->SetMaterial(PhysicsMaterial{.Friction = 0});
+  GameObject& sled = MakeObject("Sled", {0, 0.25f, 0});
+  // The upper block comes first in the body, so a mix-up of children would give the runner its grip.
+  GameObject& block = MakeObject("Block", {0, 1, 0}, &sled);
+  block.AddComponent<BoxCollider>().SetMaterial(PhysicsMaterial{.Friction = 1});
+  GameObject& runner = MakeObject("Runner", {0, 0.25f, 0}, &sled);
+  BoxCollider& runnerCollider = runner.AddComponent<BoxCollider>();
+  runnerCollider.SetSize({1, 0.5f, 1});
+  runnerCollider.SetMaterial(PhysicsMaterial{.Friction = 0});
+  Rigidbody& body = sled.AddComponent<Rigidbody>();
+  RunFrames(10);
+  body.SetVelocity({LaunchSpeed, 0, 0});
+  RunFrames(50);
+  EXPECT_NEAR(body.GetVelocity().x, LaunchSpeed, 0.1f) << "the runner slides without friction";
+  runnerCollider.SetMaterial(PhysicsMaterial{.Friction = 1});
+  RunFrames(100);
+  EXPECT_NEAR(body.GetVelocity().x, 0, 0.15f) << "and stops once it has grip";
 }
 
 struct BounceCase {
@@ -151,12 +158,13 @@ TEST_P(BounceTest, BallReboundsToTheSquareOfTheBouncinessTimesTheDrop) {
 
 INSTANTIATE_TEST_SUITE_P(
     Combine, BounceTest,
-    ::testing::Values(BounceCase{"Dead", PhysicsMaterial{}, PhysicsMaterial{}, 0},
-                      BounceCase{"Average", WithBounciness(0.9f), WithBounciness(0.5f), 0.7f},
-                      BounceCase{"Minimum", WithBounciness(0.9f),
-                                 WithBounciness(0.5f, PhysicsMaterialCombine::Minimum), 0.5f},
-                      BounceCase{"Maximum", WithBounciness(0, PhysicsMaterialCombine::Maximum),
-                                 WithBounciness(0.8f), 0.8f}),
+    ::testing::Values(
+        BounceCase{"Dead", PhysicsMaterial{}, PhysicsMaterial{}, 0},
+        BounceCase{"Average", PhysicsMaterial{.Bounciness = 0.9f}, PhysicsMaterial{.Bounciness = 0.5f}, 0.7f},
+        BounceCase{"Minimum", PhysicsMaterial{.Bounciness = 0.9f},
+                   PhysicsMaterial{.Bounciness = 0.5f, .BounceCombine = Combine::Minimum}, 0.5f},
+        BounceCase{"Maximum", PhysicsMaterial{.Bounciness = 0, .BounceCombine = Combine::Maximum},
+                   PhysicsMaterial{.Bounciness = 0.8f}, 0.8f}),
     [](const ::testing::TestParamInfo<BounceCase>& info) { return info.param.name; });
 
 TEST_F(MaterialTest, RollingFrictionStopsARollingBall) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "game/Scene/AligningBuilder.h"
 #include "game/Scene/CheckoutBuilder.h"
+#include "game/Scene/MatchingBuilder.h"
 #include "game/Scene/StackingBuilder.h"
 #include "game/Scene/WipingBuilder.h"
 
@@ -12,9 +14,8 @@ namespace {
 
 std::vector<MiniGameModule>& Table() {
   static std::vector<MiniGameModule> modules = {
-      Scene::CheckoutBuilder::Module(),
-      Scene::StackingBuilder::Module(),
-      Scene::WipingBuilder::Module(),
+      Scene::CheckoutBuilder::Module(), Scene::StackingBuilder::Module(), Scene::WipingBuilder::Module(),
+      Scene::MatchingBuilder::Module(), Scene::AligningBuilder::Module(),
   };
   return modules;
 }

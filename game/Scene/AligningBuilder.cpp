@@ -59,7 +59,7 @@ constexpr float TapRadius = 0.7f;
 constexpr Vector3 TapCenter{0, -0.45f, 0};
 
 // Shelf goods shown large; their labels face the camera.
-constexpr float GoodsScale = 4.6f;
+constexpr float GoodsScale = 5.5f;
 constexpr Vector3 StraightTurn{0, 180, 0};
 
 constexpr engine::render::ParticleSettings Confetti{
@@ -128,7 +128,7 @@ void BuildScreen(engine::Scene& scene, GameObject& root, const GameManagers& man
   GameObject& screen = engine::ui::CreateUiObject(scene, "AligningView", &root.GetTransform());
   screen.AddComponent<engine::ui::Canvas>();
   auto& hint =
-      widgets.Label(screen, "Hint", {{0.5f, 0}, {0, 120}, {1000, 80}}, "TAP THE CROOKED ONES!", HintFontSize);
+      widgets.Label(screen, "Hint", {{0.5f, 0}, {0, 330}, {1000, 80}}, "TAP THE CROOKED ONES!", HintFontSize);
   manager.animationFinger = &hint.GetGameObject();
   ContinuePanelBuilder::Build(scene, screen, manager, managers.audio);
 }

@@ -59,7 +59,7 @@ constexpr float TrayBackZ = 9;
 constexpr float RimHeight = 1.2f;
 constexpr float GlassHeight = 16;
 constexpr Color TrayBlue{0.25f, 0.55f, 0.9f, 1};
-constexpr Color TrayFloor{0.9f, 0.93f, 0.97f, 1};
+constexpr Color TrayFloor{0.6f, 0.68f, 0.78f, 1};
 
 constexpr float SlotX = 2.7f;
 constexpr float SlotZ = -5;
@@ -160,12 +160,14 @@ std::vector<engine::Template> ItemPrefabs() {
   return prefabs;
 }
 
-void BuildScreen(engine::Scene& scene, GameObject& root) {
+void BuildScreen(engine::Scene& scene, GameObject& root, MatchingMiniGameManager& manager) {
   ScreensWidgets widgets(scene);
   GameObject& screen = engine::ui::CreateUiObject(scene, "MatchingView", &root.GetTransform());
   screen.AddComponent<engine::ui::Canvas>();
-  widgets.Label(screen, "Hint", {{0.5f, 0}, {0, 90}, {1000, 80}}, "DRAG TWO OF A KIND ONTO THE PADS!",
-                HintFontSize);
+  manager.hint = &widgets
+                      .Label(screen, "Hint", {{0.5f, 0}, {0, 330}, {1000, 80}},
+                             "DRAG TWO OF A KIND ONTO THE PADS!", HintFontSize)
+                      .GetGameObject();
 }
 
 }  // namespace
@@ -201,7 +203,7 @@ MatchingMiniGameManager& MatchingBuilder::Build(engine::Scene& scene, const Game
   manager.spawnPosition = &Child(scene, root, SpawnName, SpawnAt);
   manager.spawnInterval = SpawnInterval;
   manager.itemPrefabs = ItemPrefabs();
-  BuildScreen(scene, root);
+  BuildScreen(scene, root, manager);
   return manager;
 }
 

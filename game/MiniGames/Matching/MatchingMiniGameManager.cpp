@@ -58,8 +58,10 @@ MiniGameManagerBase::ReadOnly<std::int32_t> MatchingMiniGameManager::StarCount()
 
 std::shared_ptr<engine::rx::ReactiveProperty<MatchingMiniGameManager::CatchingState>>
 MatchingMiniGameManager::WriteableState() {
-  return LazyRP<CatchingState>("State", CatchingState::BeforeInGame,
-                               [this](const CatchingState& next) { state = next; });
+  return LazyRP<CatchingState>("State", CatchingState::BeforeInGame, [this](const CatchingState& next) {
+    state = next;
+    if (hint) hint->SetActive(next == CatchingState::InGame);
+  });
 }
 
 MatchingMiniGameManager::ReadOnly<MatchingMiniGameManager::CatchingState> MatchingMiniGameManager::State() {

@@ -48,6 +48,8 @@ class MatchingMiniGameManager : public MiniGameManagerBase {
   engine::Ref<MatchingSlotBehaviour> rightSlot;
   engine::Ref<engine::GameObject> slotSeparator;
   std::vector<engine::Ref<engine::render::ParticleSystem>> fountains;
+  // Tells a new player what to do; shown exactly during play.
+  engine::Ref<engine::GameObject> hint;
 
   MatchingMiniGameManager();
 

@@ -102,6 +102,7 @@ void MatchingMiniGameManager::StartTitleInner() {
   spawnedItems.clear();
   if (leftSlot) leftSlot->item = nullptr;
   if (rightSlot) rightSlot->item = nullptr;
+  _lastSnapped = nullptr;
 
   std::vector<engine::Template> kinds = Extensions::Randomize(itemPrefabs);
   const auto count = std::min<std::size_t>(
@@ -194,6 +195,7 @@ void MatchingMiniGameManager::SnapArrivals() {
     MatchingItemBehaviour* good = slot ? slot->Item() : nullptr;
     if (!good || good->IsPurging || good->IsSnapped()->Value()) continue;
     good->SnapTo(*slot);
+    _lastSnapped = slot;
     // The snapped good turns kinematic and the slot's trigger never reports it again, so the slot
     // takes it back by hand for the check.
     slot->item = good;
@@ -207,6 +209,8 @@ void MatchingMiniGameManager::SnapArrivals() {
 
 void MatchingMiniGameManager::Check(MatchingSlotBehaviour& snapped) {
   if (!leftSlot || !rightSlot || !leftSlot->Item() || !rightSlot->Item()) return;
+  // When the other slot snapped since, its own check decides, and a mismatch throws back its good.
+  if (_lastSnapped.Get() != &snapped) return;
   const engine::Vector3 at = snapped.GetTransform().GetPosition();
   if (leftSlot->Item()->Name() == rightSlot->Item()->Name()) {
     ShowPraiseGood(at);

@@ -93,6 +93,7 @@ class MatchingMiniGameManager : public MiniGameManagerBase {
 
   std::vector<engine::RoutineHandle> _pendingDrops;
   std::int32_t _dropsLeft = 0;
+  engine::Ref<MatchingSlotBehaviour> _lastSnapped;
   float _startedAt = 0;
 };
 

@@ -196,8 +196,8 @@ void MatchingMiniGameManager::SnapArrivals() {
     if (!good || good->IsPurging || good->IsSnapped()->Value()) continue;
     good->SnapTo(*slot);
     _lastSnapped = slot;
-    // The snapped good turns kinematic and the slot's trigger never reports it again, so the slot
-    // takes it back by hand for the check.
+    // The slot keeps the good it snapped for the check, by hand: a kinematic good switched in place
+    // need not be reported entering the trigger again.
     slot->item = good;
     const engine::Ref<MatchingSlotBehaviour> snapped(slot);
     DelayCoroutine(CheckDelay, [this, snapped] {

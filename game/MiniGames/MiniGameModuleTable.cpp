@@ -4,7 +4,10 @@
 
 #include "game/Scene/AligningBuilder.h"
 #include "game/Scene/CheckoutBuilder.h"
+#include "game/Scene/CurlingBuilder.h"
 #include "game/Scene/MatchingBuilder.h"
+#include "game/Scene/ShelvingBuilder.h"
+#include "game/Scene/SortingBuilder.h"
 #include "game/Scene/StackingBuilder.h"
 #include "game/Scene/WipingBuilder.h"
 
@@ -13,10 +16,19 @@ namespace Brindle::MiniGames {
 namespace {
 
 std::vector<MiniGameModule>& Table() {
+  // One line per module, so modules added side by side merge cleanly.
+  // clang-format off
   static std::vector<MiniGameModule> modules = {
-      Scene::CheckoutBuilder::Module(), Scene::StackingBuilder::Module(), Scene::WipingBuilder::Module(),
-      Scene::MatchingBuilder::Module(), Scene::AligningBuilder::Module(),
+      Scene::CheckoutBuilder::Module(),
+      Scene::CurlingBuilder::Module(),
+      Scene::SortingBuilder::Module(),
+      Scene::ShelvingBuilder::Module(),
+      Scene::StackingBuilder::Module(),
+      Scene::WipingBuilder::Module(),
+      Scene::MatchingBuilder::Module(),
+      Scene::AligningBuilder::Module(),
   };
+  // clang-format on
   return modules;
 }
 

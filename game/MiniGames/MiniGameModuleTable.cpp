@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "game/Scene/AligningBuilder.h"
 #include "game/Scene/CheckoutBuilder.h"
 #include "game/Scene/CollectingBuilder.h"
 #include "game/Scene/CurlingBuilder.h"
 #include "game/Scene/GatheringBuilder.h"
+#include "game/Scene/MatchingBuilder.h"
 #include "game/Scene/ShelvingBuilder.h"
 #include "game/Scene/SortingBuilder.h"
 #include "game/Scene/StackingBuilder.h"
@@ -27,6 +29,8 @@ std::vector<MiniGameModule>& Table() {
       Scene::WipingBuilder::Module(),
       Scene::GatheringBuilder::Module(),
       Scene::CollectingBuilder::Module(),
+      Scene::MatchingBuilder::Module(),
+      Scene::AligningBuilder::Module(),
   };
   // clang-format on
   return modules;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/Scene/CheckoutBuilder.h"
+#include "game/Scene/StackingBuilder.h"
 #include "game/Scene/WipingBuilder.h"
 
 namespace Brindle::MiniGames {
@@ -12,6 +13,7 @@ namespace {
 std::vector<MiniGameModule>& Table() {
   static std::vector<MiniGameModule> modules = {
       Scene::CheckoutBuilder::Module(),
+      Scene::StackingBuilder::Module(),
       Scene::WipingBuilder::Module(),
   };
   return modules;

@@ -304,10 +304,14 @@ TEST(AuthoredMasterDataTest, LoadsAndMeetsTheAuthoringRules) {
     std::vector<int> vips, pays;
     for (const auto& stage : stages) {
       pays.push_back(stage.Pay1());
-      if (stage.ID() > 1) {
+      const bool checkout = stage.MiniGame() == MiniGameStateType::Scanning ||
+                            stage.MiniGame() == MiniGameStateType::ScanningVIP;
+      if (stage.ID() > 1 && checkout) {
         const int items = std::stoi(*stage.MiniGameParameters());
         EXPECT_GE(items, 8) << "stage " << stage.ID();
         EXPECT_LE(items, 15) << "stage " << stage.ID();
+      }
+      if (stage.ID() > 1) {
         EXPECT_GE(stage.Pay1(), stages[static_cast<std::size_t>(stage.ID() - 2)].Pay1()) << "pays rise";
       }
       EXPECT_LE(stage.Pay1(), stage.Pay2());

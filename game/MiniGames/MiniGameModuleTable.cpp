@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/Scene/CheckoutBuilder.h"
+#include "game/Scene/DistributingBuilder.h"
 #include "game/Scene/StackingBuilder.h"
 #include "game/Scene/WipingBuilder.h"
 
@@ -14,6 +15,7 @@ std::vector<MiniGameModule>& Table() {
   static std::vector<MiniGameModule> modules = {
       Scene::CheckoutBuilder::Module(),
       Scene::StackingBuilder::Module(),
+      Scene::DistributingBuilder::Module(),
       Scene::WipingBuilder::Module(),
   };
   return modules;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/Scene/CatchingBuilder.h"
 #include "game/Scene/CheckoutBuilder.h"
 #include "game/Scene/DistributingBuilder.h"
 #include "game/Scene/StackingBuilder.h"
@@ -13,9 +14,8 @@ namespace {
 
 std::vector<MiniGameModule>& Table() {
   static std::vector<MiniGameModule> modules = {
-      Scene::CheckoutBuilder::Module(),
-      Scene::StackingBuilder::Module(),
-      Scene::DistributingBuilder::Module(),
+      Scene::CheckoutBuilder::Module(),     Scene::StackingBuilder::Module(),
+      Scene::DistributingBuilder::Module(), Scene::CatchingBuilder::Module(),
       Scene::WipingBuilder::Module(),
   };
   return modules;

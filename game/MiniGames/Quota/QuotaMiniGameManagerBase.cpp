@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -62,7 +63,8 @@ void QuotaMiniGameManagerBase::StartTitleInner() {
 
 void QuotaMiniGameManagerBase::StartInGameInner() {
   SetState(QuotaState::InGame);
-  if (_firstSpawnAtOnce) _lastSpawned = 0;
+  // At once even when the game clock has not yet passed one interval.
+  if (_firstSpawnAtOnce) _lastSpawned = -std::numeric_limits<float>::infinity();
 }
 
 void QuotaMiniGameManagerBase::FinishAfterDefeat() {

@@ -30,8 +30,8 @@ namespace meshes = engine::render::meshes;
 namespace textures = engine::render::textures;
 
 // From in front of the cart, high enough to see the belt's end and the whole floor.
-constexpr Vector3 CameraPosition{0, 6.5f, -17};
-constexpr Vector3 CameraTarget{0, 5.5f, 0};
+constexpr Vector3 CameraPosition{0, 9, -17};
+constexpr Vector3 CameraTarget{0, 5, 0};
 constexpr float CameraFieldOfView = 60;
 constexpr Color RoomAir{0.72f, 0.84f, 0.95f, 1};
 constexpr Vector3 LampDirection{-0.3f, -0.8f, 0.5f};
@@ -41,7 +41,7 @@ constexpr Vector3 FloorSize{40, 0.2f, 30};
 constexpr Color Concrete{0.62f, 0.63f, 0.66f, 1};
 constexpr Color ConcreteJoint{0.54f, 0.55f, 0.58f, 1};
 constexpr Vector3 BackWallSize{40, 24, 0.3f};
-constexpr Color WallPaint{0.86f, 0.9f, 0.84f, 1};
+constexpr Color WallPaint{0.42f, 0.58f, 0.6f, 1};
 
 // The belt, top at height 10, brings the goods towards the camera and drops them off its end at z 0.
 constexpr float BeltTop = 10;
@@ -91,8 +91,9 @@ void BuildRoom(engine::Scene& scene, GameObject& root) {
   ModelParts::Part(floor, "Surface", ModelParts::Share(meshes::Box(FloorSize)), concrete, {0, 0, 0});
   ModelParts::Part(root, "Back Wall", ModelParts::Share(meshes::Box(BackWallSize)),
                    ModelParts::Paint("Chute Wall", WallPaint), {0, BackWallSize.y / 2, BeltLength + 1});
-  ModelParts::Part(root, "Belt Stand", ModelParts::Share(meshes::Box({BeltWidth * 0.6f, BeltTop, 0.6f})),
-                   ModelParts::Paint("Belt Stand", CartGrey), {0, BeltTop / 2, BeltLength - 1});
+  for (const float x : {-BeltWidth / 2, BeltWidth / 2})
+    ModelParts::Part(root, "Belt Leg", ModelParts::Share(meshes::Box({0.25f, BeltTop, 0.25f})),
+                     ModelParts::Paint("Belt Leg", CartGrey), {x, BeltTop / 2, BeltLength - 0.5f});
 }
 
 GameObject& BuildCart(engine::Scene& scene, GameObject& root) {
@@ -125,8 +126,8 @@ void BuildScreen(engine::Scene& scene, GameObject& root, const GameManagers& man
   ScreensWidgets widgets(scene);
   GameObject& screen = engine::ui::CreateUiObject(scene, "CatchingView", &root.GetTransform());
   screen.AddComponent<engine::ui::Canvas>();
-  widgets.Label(screen, "Hint", {{0.5f, 1}, {0, -300}, {1000, 150}}, "HOLD AND SLIDE\nTO CATCH THE GOODS",
-                HintFontSize);
+  manager.hintText = &widgets.Label(screen, "Hint", {{0.5f, 1}, {0, -300}, {1000, 150}},
+                                    "HOLD AND SLIDE\nTO CATCH THE GOODS", HintFontSize);
   ContinuePanelBuilder::Build(scene, screen, manager, managers.audio);
 }
 

@@ -138,8 +138,8 @@ void BuildScreen(engine::Scene& scene, GameObject& root, const GameManagers& man
   GameObject& screen = engine::ui::CreateUiObject(scene, "DistributingView", &root.GetTransform());
   screen.AddComponent<engine::ui::Canvas>();
   // At the top, clear of the line and of the banner.
-  widgets.Label(screen, "Hint", {{0.5f, 1}, {0, -300}, {1000, 150}},
-                "TAP TO SWAP THE ARMS\nMATCH THE SYMBOLS", HintFontSize);
+  manager.hintText = &widgets.Label(screen, "Hint", {{0.5f, 1}, {0, -300}, {1000, 150}},
+                                    "TAP TO SWAP THE ARMS\nMATCH THE SYMBOLS", HintFontSize);
   ContinuePanelBuilder::Build(scene, screen, manager, managers.audio);
 }
 

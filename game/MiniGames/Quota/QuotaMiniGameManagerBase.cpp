@@ -36,6 +36,7 @@ void QuotaMiniGameManagerBase::Start() {
 
 void QuotaMiniGameManagerBase::OnStateChanged(QuotaState next) {
   state = next;
+  if (hintText) hintText->SetEnabled(next == QuotaState::InGame);
   ShowHearts(next != QuotaState::BeforeInGame && next != QuotaState::Finished);
   SetAskingContinue(next == QuotaState::AskingContinue, /*hideDeclineButton=*/false);
   // The line stands still outside play, so nothing arrives during the offer or after the result.

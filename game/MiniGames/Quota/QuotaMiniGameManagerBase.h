@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Bounds.h"
 #include "engine/rx/ReactiveProperty.h"
+#include "engine/ui/Text.h"
 #include "game/MiniGames/Continue/LosableMiniGameManagerBase.h"
 #include "game/MiniGames/Scanning/ConveyorScript.h"
 
@@ -52,6 +53,8 @@ class QuotaMiniGameManagerBase : public Continue::LosableMiniGameManagerBase {
   engine::render::Bounds playArea;
   // Seconds of running line a good may take before it counts as lost.
   float arrivalTimeout = 20;
+  // Tells a new player what to do; shown exactly during play, clear of the title and the result.
+  engine::Ref<engine::ui::Text> hintText;
 
   ReadOnly<QuotaState> State();
   // Goods to bring home on a stage of this day: ⌊√day⌋ + quotaBase, at most MostQuota.

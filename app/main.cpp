@@ -1,6 +1,11 @@
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -9,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/RegularFile.h"
 #include "engine/services/AdSettings.h"
 #include "engine/services/LocalTime.h"
 #include "engine/store/KeyValueStore.h"
@@ -30,6 +36,50 @@ std::filesystem::path DefaultDataDirectory(const char* argv0) {
   return BRINDLE_DEFAULT_DATA_DIR;
 }
 
+// Checks an option's text before CLI11 converts it, each failure one readable line; "nan", "inf" and
+// numbers beyond the range never reach the run.
+CLI::Validator Check(std::function<std::optional<std::string>(const std::string&)> problem) {
+  return CLI::Validator(
+      [problem = std::move(problem)](const std::string& text) {
+        const std::optional<std::string> found = problem(text);
+        return found ? "\"" + text + "\" " + *found : std::string();
+      },
+      "");
+}
+
+CLI::Validator Seconds(double min, double max, const std::string& range) {
+  return Check([=](const std::string& text) -> std::optional<std::string> {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const bool fits = error == std::errc() && end == text.data() + text.size() && std::isfinite(value) &&
+                      value >= min && value <= max;
+    if (fits) return std::nullopt;
+    return "is not a number of seconds " + range;
+  });
+}
+
+template <class Integer>
+CLI::Validator WholeNumber(Integer min) {
+  return Check([=](const std::string& text) -> std::optional<std::string> {
+    Integer value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc() && end == text.data() + text.size() && value >= min) return std::nullopt;
+    return "is not a whole number from " + std::to_string(min) + " to " +
+           std::to_string(std::numeric_limits<Integer>::max());
+  });
+}
+
+const CLI::Validator NotEmpty = Check([](const std::string& text) -> std::optional<std::string> {
+  if (text.empty()) return "is empty";
+  return std::nullopt;
+});
+
+// A file the run writes at its end: a regular file to replace, or a new path; never a FIFO or a device.
+const CLI::Validator OutputFile = Check([](const std::string& text) -> std::optional<std::string> {
+  if (text.empty()) return "is empty; name a file";
+  return engine::platform::ReplaceProblem(text);
+});
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,36 +98,43 @@ int main(int argc, char** argv) {
   cli.add_flag("--offscreen", offscreen, "render without a display (SDL offscreen driver); for screenshots")
       ->excludes(headlessFlag);
   cli.add_option("--save-dir", saveDir,
-                 "player state (default $XDG_DATA_HOME/brindle-mart, else ~/.local/share/brindle-mart)");
+                 "player state (default $XDG_DATA_HOME/brindle-mart, else ~/.local/share/brindle-mart)")
+      ->check(NotEmpty);
   cli.add_option("--data-dir", dataDir,
                  "master data (default: the installed share dir, else data/ of the source tree)")
+      ->check(NotEmpty)
       ->check(CLI::ExistingDirectory);
-  cli.add_option("--seed", options.seed, "seeds every random source: same seed + same input = same run");
+  cli.add_option("--seed", options.seed, "seeds every random source: same seed + same input = same run")
+      ->check(WholeNumber<std::uint64_t>(0));
   cli.add_option("--fixed-dt", options.fixedDeltaTime, "frame time in seconds (headless default 1/60)")
-      ->check(CLI::Range(0.0001, 1.0));
+      ->check(Seconds(0.0001, 1.0, "from 0.0001 to 1"));
   auto* framesOption =
-      cli.add_option("--frames", frames, "quit after N frames")->check(CLI::NonNegativeNumber);
+      cli.add_option("--frames", frames, "quit after N frames")->check(WholeNumber<std::int64_t>(0));
   cli.add_option("--game-seconds", gameSeconds, "quit after S seconds of game time")
-      ->check(CLI::NonNegativeNumber)
+      ->check(Seconds(0.0, std::numeric_limits<double>::max(), "of at least 0"))
       ->excludes(framesOption);
-  cli.add_option("--report", reportPath, "JSON summary written at exit");
+  cli.add_option("--report", reportPath, "JSON summary written at exit")->check(OutputFile);
   cli.add_option("--screenshot", screenshotPath, "write a PNG of the last frame (with --frames)")
+      ->check(OutputFile)
       ->excludes(headlessFlag);
   cli.add_option("--app-version", options.appVersion, "the version string (default: the build's)");
   std::string now, scriptPath;
   int monkeyEvents = 0;
-  cli.add_option("--now", now, "the local wall clock at start, ISO-8601 (notification scheduling)");
+  cli.add_option("--now", now, "the local wall clock at start, ISO-8601 (notification scheduling)")
+      ->check(NotEmpty);
   std::string ads;
   cli.add_option("--ads", ads, "house ads: fill=0..1,fail=0..1,load=SECONDS | instant | none");
-  cli.add_option("--script", scriptPath, "scripted input, one command a line")->check(CLI::ExistingFile);
+  cli.add_option("--script", scriptPath, "scripted input, one command a line")
+      ->check(NotEmpty)
+      ->check(CLI::ExistingFile);
   cli.add_option("--monkey", monkeyEvents, "N seeded random pointer events anywhere on screen")
-      ->check(CLI::NonNegativeNumber);
+      ->check(WholeNumber<int>(0));
   int stages = 0;
   auto* autoplayFlag = cli.add_flag("--autoplay", options.autoplay,
                                     "a bot plays through the input layer, pressing the real buttons");
   cli.add_option("--stages", stages,
                  "with --autoplay: quit once N stages have been left through their result")
-      ->check(CLI::PositiveNumber)
+      ->check(WholeNumber<int>(1))
       ->needs(autoplayFlag);
 
   try {
@@ -92,12 +149,12 @@ int main(int argc, char** argv) {
   }
   if (cli.count("--frames")) options.frames = frames;
   if (cli.count("--game-seconds")) options.gameSeconds = gameSeconds;
-  if (!reportPath.empty()) options.reportPath = reportPath;
-  if (!screenshotPath.empty()) options.screenshotPath = screenshotPath;
-  if (!scriptPath.empty()) options.scriptPath = scriptPath;
+  if (cli.count("--report")) options.reportPath = reportPath;
+  if (cli.count("--screenshot")) options.screenshotPath = screenshotPath;
+  if (cli.count("--script")) options.scriptPath = scriptPath;
   if (cli.count("--monkey")) options.monkeyEvents = monkeyEvents;
   if (cli.count("--stages")) options.stages = stages;
-  if (!now.empty()) {
+  if (cli.count("--now")) {
     options.now = engine::services::LocalTime::Parse(now);
     if (!options.now) {
       std::fprintf(stderr,
@@ -130,6 +187,11 @@ int main(int argc, char** argv) {
     const int exitCode = application.Run();
     // The game's objects go while the services they report to are still bound.
     application.GetScene().DestroyAllNow();
+    // A write that fails as the objects go is not lost from sight either.
+    if (const auto& failure = application.GetStore().WriteFailure(); failure && exitCode != 1) {
+      std::fprintf(stderr, "brindle-mart: %s\n", failure->c_str());
+      return ExitRuntimeError;
+    }
     return exitCode;
   } catch (const Brindle::Schemas::MasterDataError& e) {
     std::fprintf(stderr, "brindle-mart: %s\n", e.what());

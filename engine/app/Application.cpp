@@ -2,21 +2,24 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <stdexcept>
 #include <thread>
 
+#include <SDL.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/AutomatedInput.h"
 #include "engine/app/PlatformServices.h"
 #include "engine/app/WindowEventPump.h"
+#include "engine/core/FatalError.h"
 #include "engine/core/Rng.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/RegularFile.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/SdlWindow.h"
+#include "engine/services/AtomicFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiObjects.h"
 
@@ -37,6 +40,7 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
     throw std::invalid_argument("a screenshot needs a window or --offscreen; headless runs draw nothing");
   }
   platform::PrepareWritableDirectory(_options.saveDirectory);
+  _saveLock = std::make_unique<SaveDirectoryLock>(_options.saveDirectory);
   _store = store::KeyValueStore::Open(_options.saveDirectory / "player.db");
   Random::Seed(_options.seed);
   if (_options.display != DisplayMode::Headless) {
@@ -135,7 +139,8 @@ int Application::Run() {
   const bool wallClock = _options.display == DisplayMode::Window;
   const Clock::time_point runStart = Clock::now();
   Clock::time_point previousStart = runStart;
-  while (!_quitRequested && !LimitReached()) {
+  std::optional<std::string> fatal;
+  while (!_quitRequested && !LimitReached() && !StopSignals::Received()) {
     const Clock::time_point frameStart = Clock::now();
     double deltaTime = _options.fixedDeltaTime;
     if (wallClock && _scene->GetTime().frameCount() > 0) {
@@ -144,7 +149,15 @@ int Application::Run() {
     }
     previousStart = frameStart;
     const bool sampled = !_frameSampling || _frameSampling();
-    _scene->Frame(static_cast<float>(deltaTime));
+    try {
+      _scene->Frame(static_cast<float>(deltaTime));
+    } catch (const FatalError& error) {
+      const auto* described = dynamic_cast<const std::exception*>(&error);
+      fatal = described ? described->what() : "a fatal error ended the run";
+    }
+    // The store also keeps a failure that game code caught and went on from.
+    if (!fatal && _store->WriteFailure()) fatal = _store->WriteFailure();
+    if (fatal) break;
     if (sampled)
       _frameStats.Add(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
     // A failed expectation ends the run: nothing after it can be trusted, and headless runs would never end.
@@ -154,9 +167,35 @@ int Application::Run() {
                                                      std::chrono::duration<double>(FallbackFrameSeconds)));
     }
   }
-  const double wallSeconds = std::chrono::duration<double>(Clock::now() - runStart).count();
+  return Finish(fatal, std::chrono::duration<double>(Clock::now() - runStart).count());
+}
+
+int Application::Finish(const std::optional<std::string>& fatal, double wallSeconds) {
+  if (fatal) {
+    // The report still tells what the save holds; the picture would show what it does not.
+    if (_options.reportPath) {
+      try {
+        WriteReport(wallSeconds);
+      } catch (const std::exception&) {
+        // The save failure is the line to print; a report that fails after it adds nothing.
+      }
+    }
+    const std::string line = "brindle-mart: " + *fatal;
+    std::fprintf(stderr, "%s\n", line.c_str());
+    if (_window && _options.display == DisplayMode::Window) {
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, WindowTitle, line.c_str(), nullptr);
+    }
+    return 1;
+  }
   if (_options.reportPath) WriteReport(wallSeconds);
-  if (_options.screenshotPath) render::WritePng(_renderer->ReadLastFrame(), *_options.screenshotPath);
+  if (_options.screenshotPath) {
+    if (const auto problem = platform::ReplaceProblem(*_options.screenshotPath)) {
+      throw std::runtime_error("cannot write the screenshot " + _options.screenshotPath->string() + ": it " +
+                               *problem);
+    }
+    render::WritePng(_renderer->ReadLastFrame(), *_options.screenshotPath);
+  }
+  if (const int signal = StopSignals::Received()) return 128 + signal;
   if (_automation && _automation->Failure()) {
     std::fprintf(stderr, "brindle-mart: %s\n", _automation->Failure()->c_str());
     return 3;
@@ -168,7 +207,8 @@ bool Application::LimitReached() const {
   const Time& time = _scene->GetTime();
   if (_options.frames && time.frameCount() >= *_options.frames) return true;
   if (_options.gameSeconds && time.timeAsDouble() >= *_options.gameSeconds - 1e-9) return true;
-  return false;
+  // Nobody plays a headless run once its monkey is done.
+  return _options.display == DisplayMode::Headless && _automation && _automation->MonkeyFinished();
 }
 
 void Application::WriteReport(double wallSeconds) const {
@@ -197,14 +237,7 @@ void Application::WriteReport(double wallSeconds) const {
       {"final", final},
       {"frameMs", {{"mean", frameMs.mean}, {"p50", frameMs.p50}, {"p99", frameMs.p99}, {"max", frameMs.max}}},
   };
-  const std::filesystem::path temporary = _options.reportPath->string() + ".tmp";
-  {
-    std::ofstream out(temporary);
-    if (!(out << report.dump(2) << '\n') || !out.flush()) {
-      throw std::runtime_error("cannot write the report " + temporary.string());
-    }
-  }
-  std::filesystem::rename(temporary, *_options.reportPath);
+  services::WriteFileAtomically(*_options.reportPath, report.dump(2) + "\n");
 }
 
 }  // namespace engine::app

@@ -2,12 +2,15 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/app/ApplicationOptions.h"
 #include "engine/app/FrameStats.h"
+#include "engine/app/SaveDirectoryLock.h"
 #include "engine/app/StageReport.h"
+#include "engine/app/StopSignals.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -33,10 +36,10 @@ class WindowEventPump;
 // The game builds its scene between construction and Run().
 class Application {
  public:
-  // Prepares the save directory, opens the store and, unless headless, the window or offscreen
-  // context; throws platform::PathError or store::StoreError when the save directory cannot be
-  // used, render::RenderError when there is no display or no OpenGL 3.3, input::ScriptError when
-  // the script cannot be read.
+  // Prepares and locks the save directory, opens the store and, unless headless, the window or
+  // offscreen context; throws platform::PathError or store::StoreError when the save directory cannot
+  // be used (or another game holds it), render::RenderError when there is no display or no OpenGL 3.3,
+  // input::ScriptError when the script cannot be read.
   explicit Application(ApplicationOptions options);
   ~Application();
   Application(const Application&) = delete;
@@ -57,20 +60,25 @@ class Application {
   // Adds a stage to the report.
   void RecordStage(StageReport stage) { _stages.push_back(std::move(stage)); }
   const std::vector<StageReport>& Stages() const { return _stages; }
-  // Runs frames until the frame or game-time limit or a quit request (or the window closes), then
-  // writes the report and the screenshot. Headless and offscreen frames last the fixed frame
-  // time; window frames follow the wall clock. Returns the process exit code: 3 when a script
-  // expectation failed (its line is on stderr).
+  // Runs frames until the frame or game-time limit, a quit request (or the window closes), the end of
+  // a headless monkey's events or a stop signal, then writes the report and the screenshot. Headless
+  // and offscreen frames last the fixed frame time; window frames follow the wall clock. Returns the
+  // process exit code, its one line on stderr: 1 when a save write failed (the run stops after that
+  // frame, drawing nothing more), 3 when a script expectation failed, 128 + the signal's number when
+  // a signal asked to stop.
   int Run();
 
  private:
   bool LimitReached() const;
+  int Finish(const std::optional<std::string>& fatal, double wallSeconds);
   void PollWindow();
   void SetScreenSize(int width, int height);
   void WriteReport(double wallSeconds) const;
   void StartAutomatedInput();
 
   ApplicationOptions _options;
+  StopSignals _stopSignals;
+  std::unique_ptr<SaveDirectoryLock> _saveLock;
   input::Input _input;
   std::unique_ptr<store::KeyValueStore> _store;
   std::unique_ptr<Scene> _scene;

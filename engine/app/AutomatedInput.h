@@ -23,6 +23,8 @@ class AutomatedInput {
   void Advance();
   // The first failed script command, as one line.
   const std::optional<std::string>& Failure() const;
+  // Whether this is a monkey run without a script whose events have all been delivered.
+  bool MonkeyFinished() const { return _monkey && !_script && _monkey->Finished(); }
 
  private:
   Scene& _scene;

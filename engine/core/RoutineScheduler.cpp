@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Component.h"
+#include "engine/core/FatalError.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -29,19 +30,20 @@ void RoutineState::Resume() {
   _resuming = true;
   _handle.resume();
   _resuming = false;
-  std::exception_ptr error = _handle.promise().error;
-  if (error) {
-    try {
-      std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-      Log::Error(std::string("routine failed: ") + e.what());
-    } catch (...) {
-      Log::Error("routine failed with an unknown error");
-    }
-  }
+  const std::exception_ptr error = _handle.promise().error;
   if (_stopRequested || error || _handle.done()) {
     _handle.destroy();
     _handle = nullptr;
+  }
+  if (!error) return;
+  try {
+    std::rethrow_exception(error);
+  } catch (const FatalError&) {
+    throw;
+  } catch (const std::exception& e) {
+    Log::Error(std::string("routine failed: ") + e.what());
+  } catch (...) {
+    Log::Error("routine failed with an unknown error");
   }
 }
 

@@ -3,25 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "engine/core/Component.h"
+#include "engine/core/FatalError.h"
 #include "engine/core/Log.h"
 
 namespace engine {
-
-namespace {
-
-// One failing component must not stop the others in the same frame.
-template <class Call>
-void Guarded(Call&& call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    Log::Error(std::string("component failed: ") + e.what());
-  }
-}
-
-}  // namespace
 
 Scene::Scene() {
   Time::SetMain(&_time);
@@ -147,9 +135,32 @@ void Scene::Frame(float unscaledDeltaTime) {
   RunHooks(FramePhase::Tweens, _time.deltaTime());
   ForEachStartedComponent([](Component& c) { c.LateUpdate(); });
   RunHooks(FramePhase::Ui, unscaledDeltaTime);
+  // Nothing is drawn after a fatal error: the picture would show state that was not kept.
+  ThrowPendingFatal();
   RunHooks(FramePhase::Render, unscaledDeltaTime);
   DestroyDue();
   std::erase_if(_hooks, [](const Hook& hook) { return !hook.run; });
+  ThrowPendingFatal();
+}
+
+// One failing component must not stop the others in the same frame. A fatal error ends the frame at once,
+// except inside a destruction, which finishes first and leaves the error for the end of the frame; while
+// the scene is torn down the run is over anyway and the error's cause was already reported.
+template <class Call>
+void Scene::Guarded(Call&& call, bool finishFirst) {
+  try {
+    call();
+  } catch (const FatalError&) {
+    if (_tearingDown) return;
+    if (!finishFirst) throw;
+    if (!_fatal) _fatal = std::current_exception();
+  } catch (const std::exception& e) {
+    Log::Error(std::string("component failed: ") + e.what());
+  }
+}
+
+void Scene::ThrowPendingFatal() {
+  if (_fatal) std::rethrow_exception(std::exchange(_fatal, nullptr));
 }
 
 void Scene::RegisterComponent(Component& component) {
@@ -174,7 +185,7 @@ void Scene::RunHooks(FramePhase phase, float deltaTime) {
 void Scene::RunStarts() {
   // A Start may enable further components; they start in the same pass.
   for (std::size_t i = 0; i < _startQueue.size(); ++i) {
-    if (Component* component = _startQueue[i].Get()) Guarded([&] { component->RunStart(); });
+    if (Component* component = _startQueue[i].Get()) Guarded([&] { component->RunStart(); }, false);
   }
   _startQueue.clear();
 }
@@ -184,7 +195,7 @@ void Scene::ForEachStartedComponent(Call call) {
   const std::size_t count = _components.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = _components[i];
-    if (component->_live && component->_started) Guarded([&] { call(*component); });
+    if (component->_live && component->_started) Guarded([&] { call(*component); }, false);
   }
 }
 
@@ -226,10 +237,10 @@ void Scene::DestroyComponentNow(Component& component) {
   component._destroyQueued = true;
   if (component._live) {
     component._live = false;
-    Guarded([&] { component.OnDisable(); });
+    Guarded([&] { component.OnDisable(); }, true);
   }
   _routines.StopAll(component);
-  if (component._awoken) Guarded([&] { component.OnDestroy(); });
+  if (component._awoken) Guarded([&] { component.OnDestroy(); }, true);
   _routines.StopAll(component);
   component.ExpireRefs();
   _hasDestroyed = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -89,7 +90,8 @@ class Scene {
   // components use while they go call this before they shut down.
   void DestroyAllNow();
 
-  // Runs one frame of the loop with the given real frame time.
+  // Runs one frame of the loop with the given real frame time. A FatalError raised in it ends the frame
+  // where it was raised (or, raised while an object was destroyed, once that is done) and is thrown on.
   void Frame(float unscaledDeltaTime);
 
  private:
@@ -113,6 +115,9 @@ class Scene {
   void RunHooks(FramePhase phase, float deltaTime);
   void RunStarts();
   template <class Call>
+  void Guarded(Call&& call, bool finishFirst);
+  void ThrowPendingFatal();
+  template <class Call>
   void ForEachStartedComponent(Call call);
   void DestroyDue();
   void DestroyObjectNow(GameObject& object);
@@ -133,6 +138,8 @@ class Scene {
   double _fixedAccumulator = 0;
   bool _hasDestroyed = false;
   bool _tearingDown = false;
+  // A fatal error raised while something was being destroyed, thrown once the destruction is done.
+  std::exception_ptr _fatal;
 };
 
 template <class T>

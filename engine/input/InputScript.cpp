@@ -1,13 +1,17 @@
 #include "engine/input/InputScript.h"
 
 #include <charconv>
-#include <fstream>
 #include <optional>
 #include <sstream>
+
+#include "engine/platform/RegularFile.h"
 
 namespace engine::input {
 
 namespace {
+
+// Far beyond any hand-written or generated script; a larger file is a mistake, not a script.
+constexpr std::uintmax_t MaxScriptBytes = 4 * 1024 * 1024;
 
 std::vector<std::string> Words(const std::string& line) {
   std::vector<std::string> words;
@@ -126,11 +130,14 @@ InputScript InputScript::Parse(std::string_view text, const std::string& sourceN
 }
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw ScriptError(file.string() + ": cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.string());
+  std::optional<std::string> text;
+  try {
+    text = platform::ReadRegularFile(file, MaxScriptBytes);
+  } catch (const platform::FileError& error) {
+    throw ScriptError(file.string() + ": " + error.Problem());
+  }
+  if (!text) throw ScriptError(file.string() + ": cannot be read: no such file");
+  return Parse(*text, file.string());
 }
 
 }  // namespace engine::input

@@ -1,5 +1,7 @@
 #include "engine/input/ScriptPlayer.h"
 
+#include "engine/platform/RegularFile.h"
+
 namespace engine::input {
 
 ScriptPlayer::ScriptPlayer(InputScript script, ScriptHooks hooks)
@@ -86,6 +88,9 @@ bool ScriptPlayer::Run(const ScriptCommand& command, Input& input, const Time& t
     case Kind::Screenshot:
       if (!_hooks.screenshot) {
         Fail(command, "screenshots need a rendering run (--offscreen or a window)");
+      } else if (const auto problem = platform::ReplaceProblem(command.name)) {
+        // Opening a FIFO to write the picture would wait for ever; a device would take it.
+        Fail(command, "cannot write \"" + command.name + "\": it " + *problem);
       } else {
         _hooks.screenshot(command.name);
       }

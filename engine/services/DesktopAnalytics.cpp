@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -14,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/RegularFile.h"
 #include "engine/services/AnalyticsEventJson.h"
 
 namespace engine::services {
@@ -33,12 +33,8 @@ std::optional<std::int64_t> SequenceOf(std::string_view line) {
 
 DesktopAnalytics::DesktopAnalytics(std::filesystem::path outbox, const Time& gameTime)
     : _outbox(std::move(outbox)), _gameTime(gameTime) {
+  _fd = platform::OpenRegularFile(_outbox, O_RDWR | O_APPEND | O_CREAT);
   ScanExistingOutbox();
-  _fd = ::open(_outbox.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (_fd < 0) {
-    throw std::runtime_error(
-        fmt::format("cannot open the analytics outbox {}: {}", _outbox.string(), std::strerror(errno)));
-  }
 }
 
 DesktopAnalytics::~DesktopAnalytics() {
@@ -48,9 +44,13 @@ DesktopAnalytics::~DesktopAnalytics() {
 // Numbering continues after the last well-formed line. A damaged tail (a line cut short) is left in
 // place as evidence and skipped; the next line starts on a fresh line so it cannot join it.
 void DesktopAnalytics::ScanExistingOutbox() {
-  std::ifstream in(_outbox, std::ios::binary);
-  if (!in) return;
-  const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string content;
+  char buffer[65536];
+  for (ssize_t got; (got = ::pread(_fd, buffer, sizeof buffer, static_cast<off_t>(content.size()))) != 0;) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw platform::FileError(_outbox, std::string("cannot be read: ") + std::strerror(errno));
+    content.append(buffer, static_cast<std::size_t>(got));
+  }
   _needsLineBreak = !content.empty() && content.back() != '\n';
   std::size_t end = content.size();
   while (end > 0) {

@@ -13,8 +13,8 @@ namespace engine::services {
 // "seq" that keeps rising across launches. Each line reaches the file with one write as it is logged.
 class DesktopAnalytics : public Analytics {
  public:
-  // Opens (or creates) the outbox; gameTime stamps each line. Throws std::runtime_error when the
-  // file cannot be opened for appending.
+  // Opens (or creates) the outbox; gameTime stamps each line. Throws platform::FileError when the
+  // file is not a regular file or cannot be opened for appending.
   DesktopAnalytics(std::filesystem::path outbox, const Time& gameTime);
   ~DesktopAnalytics() override;
   DesktopAnalytics(const DesktopAnalytics&) = delete;

@@ -1,6 +1,5 @@
 #include "engine/services/DesktopNotifications.h"
 
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -9,12 +8,16 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/RegularFile.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/LocalTime.h"
 
 namespace engine::services {
 
 namespace {
+
+// Seven reminders take a few kilobytes; anything near this is not a schedule of ours.
+constexpr std::uintmax_t MaxScheduleBytes = 1024 * 1024;
 
 using Json = nlohmann::ordered_json;
 
@@ -79,10 +82,11 @@ DesktopNotifications::DesktopNotifications(std::filesystem::path file, const Clo
 }
 
 void DesktopNotifications::Load() {
-  std::ifstream in(_file);
-  if (!in) return;
+  // A FIFO or a device here is refused (FileError) rather than waited on or read for ever.
+  const std::optional<std::string> text = platform::ReadRegularFile(_file, MaxScheduleBytes);
+  if (!text) return;
   try {
-    const Json json = Json::parse(in);
+    const Json json = Json::parse(*text);
     std::optional<NotificationChannel> channel;
     if (json.contains("channel") && !json.at("channel").is_null()) channel = ChannelFrom(json.at("channel"));
     std::vector<Notification> pending;

@@ -14,7 +14,8 @@ namespace engine::services {
 class DesktopNotifications : public Notifications {
  public:
   // Takes over the schedule already in file, less the notifications whose time has passed by clock;
-  // a file that cannot be read is logged and the schedule starts empty.
+  // a file that cannot be parsed is logged and the schedule starts empty. Throws platform::FileError when
+  // file is not a regular file, is too large or cannot be read.
   DesktopNotifications(std::filesystem::path file, const Clock& clock);
 
   void RegisterChannel(const NotificationChannel& channel) override;

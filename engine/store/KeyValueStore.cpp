@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/DamageCheck.h"
 #include "engine/store/MoveAside.h"
+#include "engine/store/SqliteError.h"
 
 namespace engine::store {
 
@@ -150,12 +151,19 @@ std::map<std::string, KeyValueStore::Value> KeyValueStore::All() const {
 }
 
 void KeyValueStore::Commit(SqliteStatement& statement) {
-  statement.Step();
-  // A deleted or renamed file still takes writes through the open handle, but they would be lost.
-  if (_connection.HasMoved()) {
-    throw StoreError("the store " + Path().string() +
-                     " was deleted or renamed while open; the write is not on disk");
+  if (_writeFailure) throw StoreWriteError(*_writeFailure);
+  std::string cause;
+  try {
+    statement.Step();
+    // A deleted or renamed file still takes writes through the open handle, but they would be lost.
+    if (!_connection.HasMoved()) return;
+    cause = "it was deleted or renamed while open";
+  } catch (const SqliteError& error) {
+    cause = error.Cause();
   }
+  // Later writes are refused too: after a lost one, the save would hold a mix no run ever had.
+  _writeFailure = "the save " + Path().string() + " cannot be written: " + cause;
+  throw StoreWriteError(*_writeFailure);
 }
 
 }  // namespace engine::store

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -11,6 +12,7 @@
 #include "engine/store/SqliteConnection.h"
 #include "engine/store/SqliteStatement.h"
 #include "engine/store/StoreError.h"
+#include "engine/store/StoreWriteError.h"
 
 namespace engine::store {
 
@@ -33,7 +35,8 @@ class KeyValueStore {
   int GetInt(std::string_view key, int fallback) const;
   // The stored text; fallback when the key is missing or holds an integer.
   std::string GetString(std::string_view key, std::string_view fallback) const;
-  // Stores an integer under the key, replacing any value; on disk when it returns.
+  // Stores an integer under the key, replacing any value; on disk when it returns. Every write throws
+  // StoreWriteError, leaving the store as it was, when it cannot be made, and so does every write after it.
   void SetInt(std::string_view key, int value);
   // Stores text under the key, replacing any value; on disk when it returns.
   void SetString(std::string_view key, std::string_view value);
@@ -47,6 +50,8 @@ class KeyValueStore {
   std::map<std::string, Value> All() const;
   // The store's file.
   const std::filesystem::path& Path() const { return _connection.File(); }
+  // The first failed write, as one line naming the store and the cause; nothing while every write held.
+  const std::optional<std::string>& WriteFailure() const { return _writeFailure; }
 
  private:
   explicit KeyValueStore(const std::filesystem::path& file);
@@ -60,6 +65,7 @@ class KeyValueStore {
   SqliteStatement _delete;
   SqliteStatement _deleteAll;
   mutable SqliteStatement _selectAll;
+  std::optional<std::string> _writeFailure;
 };
 
 }  // namespace engine::store

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+#include <string>
 #include <utility>
 
 #include "engine/store/SqliteError.h"
@@ -58,8 +60,12 @@ void SqliteConnection::KeepLogOnClose() {
 }
 
 void SqliteConnection::Fail(int code, std::string_view action) const {
-  throw SqliteError(code,
-                    "store " + _file.string() + ": " + std::string(action) + ": " + sqlite3_errmsg(_handle));
+  std::string cause = sqlite3_errmsg(_handle);
+  // SQLite's text for a failed write ("disk I/O error") hides what the system said ("File too large").
+  if (const int systemError = sqlite3_system_errno(_handle); systemError != 0) {
+    cause += std::string(" (") + std::strerror(systemError) + ")";
+  }
+  throw SqliteError(code, "store " + _file.string() + ": " + std::string(action) + ": " + cause, cause);
 }
 
 }  // namespace engine::store

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/store/StoreError.h"
 
@@ -9,13 +10,17 @@ namespace engine::store {
 // A failed SQLite call with its result code, so opening can tell a damaged file from an unusable place.
 class SqliteError : public StoreError {
  public:
-  SqliteError(int code, const std::string& message) : StoreError(message), _code(code) {}
+  SqliteError(int code, const std::string& message, std::string cause = {})
+      : StoreError(message), _code(code), _cause(cause.empty() ? message : std::move(cause)) {}
 
   // The extended SQLite result code of the failed call.
   int Code() const { return _code; }
+  // What went wrong, without the file and the statement: "database is locked".
+  const std::string& Cause() const { return _cause; }
 
  private:
   int _code;
+  std::string _cause;
 };
 
 }  // namespace engine::store

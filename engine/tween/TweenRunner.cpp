@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/FatalError.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
@@ -39,6 +40,8 @@ void TweenRunner::Advance() {
     if (tween->IsNested()) continue;
     try {
       tween->Advance(tween->IsUnscaled() ? time.unscaledDeltaTime() : time.deltaTime());
+    } catch (const FatalError&) {
+      throw;
     } catch (const std::exception& e) {
       Log::Error(std::string("tween callback failed, tween killed: ") + e.what());
       tween->Kill(false);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/FatalError.h"
 #include "engine/core/Log.h"
 
 namespace engine::ui {
@@ -32,12 +33,15 @@ class UiEvent {
   // How many handlers are listening.
   std::size_t ListenerCount() const { return _handlers.size(); }
 
-  // Calls every handler in the order added; one that throws is logged and the rest still run.
+  // Calls every handler in the order added; one that throws is logged and the rest still run, unless it
+  // throws a FatalError, which ends the event.
   void Invoke(Args... args) const {
     const std::vector<Entry> handlers = _handlers;
     for (const Entry& entry : handlers) {
       try {
         entry.handler(args...);
+      } catch (const FatalError&) {
+        throw;
       } catch (const std::exception& e) {
         Log::Error(std::string("UI event handler failed: ") + e.what());
       }

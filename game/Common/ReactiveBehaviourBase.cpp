@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/FatalError.h"
 #include "game/Common/Utils/DebugUtil.h"
 
 namespace Brindle::Common {
@@ -64,6 +65,8 @@ engine::RoutineHandle ReactiveBehaviourBase::DelayCoroutine(int delayFrameCount,
 }
 
 void ReactiveBehaviourBase::LogLazyFailure(const std::exception& error) const {
+  // A fatal error is reported once, in the one line of the run that it ends.
+  if (dynamic_cast<const engine::FatalError*>(&error)) return;
   // The entry names the lazy operation itself, not whoever asked for the property.
   const std::source_location here = std::source_location::current();
   Utils::DebugUtil::Write(Utils::DebugUtil::Mode::Error, Describe(error), nullptr, false,

@@ -59,6 +59,7 @@ void ApplicationManager::Start() {
   MakeSceneSettingSubscriptions();
   InitializeTitle();
   if (playerPrefsManager->StageCount()->Value() == 1) {
+    rewardInfoProvider->OnStageStarted();
     WriteableSceneState()->SetValue(SceneStateType::InGame);
     CurrentMiniGame()->Value()->StartInGame();
   }
@@ -335,6 +336,7 @@ void ApplicationManager::InitializeTitle() {
 
 void ApplicationManager::StartInGame() {
   AnalyticsUtil::StageStart(playerPrefsManager->StageCount()->Value());
+  rewardInfoProvider->OnStageStarted();
   WriteableSceneState()->SetValue(SceneStateType::InGame);
   CurrentMiniGame()->Value()->StartInGame();
 }
@@ -356,25 +358,25 @@ void ApplicationManager::GoToChangeScannerSkin() {
 }
 
 void ApplicationManager::EarnPay() {
-  AddCoins(MiniGamePay()->Value());
+  playerPrefsManager->AddCoins(MiniGamePay()->Value());
+  // Leaving a won (or a lost VIP) result moves the counter on: from now on a quit must not replay
+  // the stage and pay it again. The screens after the result still show this stage.
+  const SceneStateType state = SceneState()->Value();
+  if (state == SceneStateType::ResultVictory || (state == SceneStateType::ResultDefeat && IsVIP()->Value()))
+    playerPrefsManager->StoreSettledStageCount(playerPrefsManager->StageCount()->Value() + 1);
 }
 
 void ApplicationManager::EarnPayWithRewardedAd(std::int32_t multiplier) {
-  AddCoins(multiplier * MiniGamePay()->Value());
+  playerPrefsManager->AddCoins(static_cast<std::int64_t>(multiplier) * MiniGamePay()->Value());
 }
 
 void ApplicationManager::EarnDailyReward() {
-  AddCoins(DailyRewardAmount()->Value());
+  playerPrefsManager->AddCoins(DailyRewardAmount()->Value());
 }
 
 void ApplicationManager::AddStageCount() {
   const auto stageCount = playerPrefsManager->StageCount();
   stageCount->SetValue(stageCount->Value() + 1);
-}
-
-void ApplicationManager::AddCoins(std::int32_t amount) {
-  const auto coinCount = playerPrefsManager->CoinCount();
-  coinCount->SetValue(coinCount->Value() + amount);
 }
 
 engine::Routine ApplicationManager::ShowReviewCoroutine(engine::services::Review* review) {

@@ -83,7 +83,8 @@ class ApplicationManager : public Common::ReactiveBehaviourBase {
   void GoToUpdateInterior();
   // Opens the skin screen.
   void GoToChangeScannerSkin();
-  // Adds the stage pay to the stored coins.
+  // Adds the stage pay to the stored coins; a stage that its result's leaving moves past is settled
+  // in the store at once, so the next launch starts after it.
   void EarnPay();
   // Adds multiplier times the stage pay to the stored coins.
   void EarnPayWithRewardedAd(std::int32_t multiplier);
@@ -108,7 +109,6 @@ class ApplicationManager : public Common::ReactiveBehaviourBase {
   void OnDefeated(MiniGames::MiniGameManagerBase& manager);
   void OnContinued(MiniGames::MiniGameManagerBase& manager);
   void AddStageCount();
-  void AddCoins(std::int32_t amount);
   static engine::Routine ShowReviewCoroutine(engine::services::Review* review);
 
   engine::Vector3 _initialGravity{0, -9.81f, 0};

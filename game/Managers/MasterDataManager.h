@@ -71,6 +71,10 @@ class MasterDataManager : public Common::ReactiveBehaviourBase {
 
  private:
   StageRecord LookUpStage(std::int32_t stageCount);
+  // The table's stage that a stage beyond the table replays.
+  const Schemas::StageMasterDataSchema& ReplayedStage(std::int32_t stageNumber);
+  // A stage beyond the table: its place among the non-VIP stages of its day, over their count.
+  Common::Structs::Fraction SynthesisedDailyHumanCountFraction(std::int32_t stageNumber);
   std::int32_t MaxOverStages(std::string_view propertyName,
                              std::int32_t (Schemas::StageMasterDataSchema::*member)() const);
   std::vector<SkinStage> SkinStagesOf(

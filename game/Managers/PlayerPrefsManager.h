@@ -66,6 +66,11 @@ class PlayerPrefsManager : public Common::ReactiveBehaviourBase {
   void AddAcquiredScannerSkin(std::string_view scannerName);
   // Appends cartName to the owned cart skins.
   void AddAcquiredCartSkin(std::string_view cartName);
+  // Stores stageCount as the counter the next launch starts from, while this launch's StageCount keeps
+  // its value until the flow moves on; a stage whose pay is granted is thus not replayed after a quit.
+  void StoreSettledStageCount(std::int32_t stageCount);
+  // Adds amount (negative to spend) to the stored coins, held at the int range instead of wrapping.
+  void AddCoins(std::int64_t amount);
 
   // Erases the store when it carries no version marker (a fresh install), then stores the marker
   // "v" + appVersion. Values already read in this start are stored again after the erase, so what a

@@ -4,7 +4,10 @@
 
 #include "game/Scene/CatchingBuilder.h"
 #include "game/Scene/CheckoutBuilder.h"
+#include "game/Scene/CurlingBuilder.h"
 #include "game/Scene/DistributingBuilder.h"
+#include "game/Scene/ShelvingBuilder.h"
+#include "game/Scene/SortingBuilder.h"
 #include "game/Scene/StackingBuilder.h"
 #include "game/Scene/WipingBuilder.h"
 
@@ -14,8 +17,13 @@ namespace {
 
 std::vector<MiniGameModule>& Table() {
   static std::vector<MiniGameModule> modules = {
-      Scene::CheckoutBuilder::Module(),     Scene::StackingBuilder::Module(),
-      Scene::DistributingBuilder::Module(), Scene::CatchingBuilder::Module(),
+      Scene::CheckoutBuilder::Module(),
+      Scene::CurlingBuilder::Module(),
+      Scene::SortingBuilder::Module(),
+      Scene::ShelvingBuilder::Module(),
+      Scene::StackingBuilder::Module(),
+      Scene::DistributingBuilder::Module(),
+      Scene::CatchingBuilder::Module(),
       Scene::WipingBuilder::Module(),
   };
   return modules;

@@ -1,15 +1,14 @@
 #include "game/Schemas/MasterDataLoader.h"
 
 #include <cstddef>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string_view>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "game/Schemas/MasterDataError.h"
+#include "game/Schemas/MasterDataJson.h"
 #include "game/Schemas/MasterDataRowReader.h"
 #include "game/Schemas/MasterDataValidator.h"
 
@@ -17,27 +16,8 @@ namespace Brindle::Schemas {
 
 namespace {
 
-nlohmann::json ReadJson(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  if (!in || !(text << in.rdbuf())) throw MasterDataError(file, "", "", "cannot be read");
-  try {
-    return nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::parse_error& error) {
-    // The library's text starts with its own error id, "[json.exception.parse_error.101] ".
-    std::string_view detail = error.what();
-    if (const std::size_t idEnd = detail.find("] "); idEnd != std::string_view::npos)
-      detail.remove_prefix(idEnd + 2);
-    throw MasterDataError(file, "", "", "invalid JSON: " + std::string(detail));
-  }
-}
-
 std::string Quoted(std::string_view text) {
   return nlohmann::json(std::string(text)).dump();
-}
-
-std::string RowName(std::string_view table, std::size_t position) {
-  return std::string(table) + " row " + std::to_string(position + 1);
 }
 
 // Each row of the array field table of group, read by readRow.
@@ -48,7 +28,7 @@ std::vector<Row> ReadTable(MasterDataRowReader& group, const std::filesystem::pa
   std::vector<Row> read;
   read.reserve(rows.size());
   for (std::size_t position = 0; position < rows.size(); ++position) {
-    MasterDataRowReader row(rows[position], file, RowName(table, position));
+    MasterDataRowReader row(rows[position], file, MasterDataRowName(table, position));
     read.push_back(readRow(row));
     row.RejectUnknownFields();
   }
@@ -106,14 +86,14 @@ std::vector<WeightMasterDataPair> MasterDataLoader::Load(const std::filesystem::
                                                          const InteriorTemplateNames* interiorTemplateNames) {
   const std::filesystem::path folder = dataDirectory / "masterdata";
   const std::filesystem::path file = folder / "groups.json";
-  const nlohmann::json groups = ReadJson(file);
+  const nlohmann::json groups = ReadMasterDataJson(file, "group");
   if (!groups.is_array()) throw MasterDataError(file, "", "", "must be an array of groups");
   if (groups.empty()) throw MasterDataError(file, "", "", "must list at least one group");
 
   std::vector<WeightMasterDataPair> loaded;
   std::set<std::string, std::less<>> names;
   for (std::size_t position = 0; position < groups.size(); ++position) {
-    MasterDataRowReader row(groups[position], file, RowName("group", position));
+    MasterDataRowReader row(groups[position], file, MasterDataRowName("group", position));
     const float weight = row.Number("weight");
     const std::string name = row.String("masterData");
     row.RejectUnknownFields();
@@ -124,8 +104,7 @@ std::vector<WeightMasterDataPair> MasterDataLoader::Load(const std::filesystem::
     if (!names.insert(name).second) row.Fail("masterData", "the group " + Quoted(name) + " is listed twice");
     const std::filesystem::path groupFile = folder / (name + ".json");
     std::error_code error;
-    if (!std::filesystem::is_regular_file(groupFile, error))
-      row.Fail("masterData", "no file " + groupFile.string());
+    if (!std::filesystem::exists(groupFile, error)) row.Fail("masterData", "no file " + groupFile.string());
     loaded.push_back({weight, LoadGroup(groupFile, name, skinTemplateNames, interiorTemplateNames)});
   }
   return loaded;
@@ -134,7 +113,7 @@ std::vector<WeightMasterDataPair> MasterDataLoader::Load(const std::filesystem::
 std::shared_ptr<const MasterData> MasterDataLoader::LoadGroup(
     const std::filesystem::path& file, const std::string& groupName,
     const SkinTemplateNames& skinTemplateNames, const InteriorTemplateNames* interiorTemplateNames) {
-  const nlohmann::json json = ReadJson(file);
+  const nlohmann::json json = ReadMasterDataJson(file, "");
   MasterDataRowReader group(json, file, "");
   std::string name = group.String("name");
   if (name != groupName)

@@ -78,6 +78,10 @@ class MainViewModel : public Common::ViewModelBase {
   ReadOnly<std::int32_t> CoinRewardAmount() { return rewardInfoProvider->CoinRewardAmount(); }
   ReadOnly<bool> CanEarnScannerSkinReward() { return rewardInfoProvider->CanEarnScannerSkinReward(); }
   ReadOnly<bool> CanEarnCartSkinReward() { return rewardInfoProvider->CanEarnCartSkinReward(); }
+  // What the reward box holds, which is what its claim grants: coins first, else a new scanner, else a
+  // new cart.
+  enum class RewardBoxContent { None, Coins, Scanner, Cart };
+  ReadOnly<RewardBoxContent> RewardBox();
   // Writing it switches all sound on or off.
   std::shared_ptr<engine::rx::ReactiveProperty<bool>> IsAudioOn() {
     return applicationManager->IsAudioActive();
@@ -93,9 +97,9 @@ class MainViewModel : public Common::ViewModelBase {
   std::shared_ptr<Command> GoToChangeScannerSkinCommand();
   std::shared_ptr<Command> EarnPayCommand();
   std::shared_ptr<CommandOf<std::int32_t>> EarnPayWithRewardedAdCommand();
-  // Claims the stage's reward: the scanner skin shown, else the cart skin shown, else coins.
+  // Claims what the reward box holds: the coins, or the scanner or cart skin on its display.
   std::shared_ptr<Command> AddAcquiredSkinNameCommand();
-  // Wears the skin just claimed.
+  // Wears the skin the box held.
   std::shared_ptr<Command> SetCurrentSkinCommand();
   std::shared_ptr<Command> EarnDailyRewardCommand();
   // Buy the next interior level; the parameter is whether it is paid by a rewarded ad.

@@ -1,12 +1,18 @@
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstring>
 #include <fstream>
 
 #include <sqlite3.h>
 #include <nlohmann/json.hpp>
 
+#include "LiveRun.h"
+#include "StoredStateChecks.h"
 #include "support/ProcessRunner.h"
 #include "support/TempDir.h"
 
@@ -81,12 +87,132 @@ TEST(CommandLineTest, BadArgumentsExitWithTwoAndOneLine) {
       {"--frames", "5", "--game-seconds", "1"},
       {"--data-dir", (dir.Path() / "missing").string()},
       {"stray"},
+      // Values a number option would once take and then never end, or silently change.
+      {"--fixed-dt", "nan"},
+      {"--fixed-dt", "inf"},
+      {"--game-seconds", "nan"},
+      {"--game-seconds", "-inf"},
+      {"--game-seconds", "1e400"},
+      {"--seed", "-1"},
+      {"--seed", "18446744073709551616"},
+      {"--frames", "1e400"},
+      {"--monkey", "-5"},
+      // Empty paths would quietly mean the player's real save, or no report at all.
+      {"--save-dir", ""},
+      {"--data-dir", ""},
+      {"--report", ""},
+      {"--script", ""},
+      {"--now", ""},
   };
   for (const auto& arguments : cases) {
     const auto result = RunProcess(BRINDLE_EXECUTABLE, arguments);
     EXPECT_EQ(result.exitCode, 2) << arguments.front();
     EXPECT_EQ(LineCount(result.err), 1) << result.err;
+    // One readable line: no 309-digit bounds.
+    EXPECT_LT(result.err.size(), 160u) << result.err;
+    if (arguments.size() > 1) {
+      EXPECT_THAT(result.err, testing::HasSubstr(arguments.front())) << result.err;
+    }
   }
+}
+
+// The report and the screenshot replace only a regular file, or make a new one; a FIFO or a device at
+// the path stays as it is, and the run does not start.
+TEST(CommandLineTest, ReportAndScreenshotGoOnlyToRegularFilesOrNewPaths) {
+  testsupport::TempDir dir;
+  const auto fifo = dir.Path() / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const auto save = (dir.Path() / "save").string();
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--headless", "--report", fifo.string()}, "FIFO"},
+      {{"--headless", "--report", "/dev/null"}, "character device"},
+      {{"--headless", "--report", dir.Path().string()}, "directory"},
+      {{"--offscreen", "--screenshot", fifo.string()}, "FIFO"},
+      {{"--offscreen", "--screenshot", "/dev/null"}, "character device"},
+  };
+  for (auto [arguments, kind] : cases) {
+    arguments.insert(arguments.end(), {"--frames", "5", "--save-dir", save});
+    const auto result = RunProcess(BRINDLE_EXECUTABLE, arguments);
+    EXPECT_EQ(result.exitCode, 2) << arguments[2];
+    EXPECT_EQ(LineCount(result.err), 1) << result.err;
+    EXPECT_THAT(result.err, testing::HasSubstr("\"" + arguments[2] + "\""));
+    EXPECT_THAT(result.err, testing::HasSubstr(kind));
+  }
+  EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
+  EXPECT_EQ(std::filesystem::status("/dev/null").type(), std::filesystem::file_type::character);
+
+  // A regular file is replaced, and a FIFO at the name temporary files once shared is never used.
+  const auto report = dir.Path() / "report.json";
+  std::ofstream(report) << "an older report";
+  ASSERT_EQ(::mkfifo((report.string() + ".tmp").c_str(), 0644), 0);
+  const auto result = RunProcess(
+      BRINDLE_EXECUTABLE, {"--headless", "--frames", "5", "--save-dir", save, "--report", report.string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  std::ifstream in(report);
+  EXPECT_EQ(nlohmann::json::parse(in)["frames"], 5);
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    left.push_back(entry.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"fifo", "report.json", "report.json.tmp", "save"}));
+}
+
+// SIGTERM, SIGINT and SIGHUP end the run after its frame: the report is written, the store closed with no
+// log left beside it, and the exit status is the conventional 128 + the signal's number.
+TEST(CommandLineTest, StopSignalsEndTheRunCleanly) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    testsupport::TempDir dir;
+    const auto save = dir.Path() / "save";
+    const auto report = dir.Path() / "report.json";
+    integration::LiveRun run({"--headless", "--autoplay", "--stages", "1000", "--seed", "8", "--save-dir",
+                              save.string(), "--report", report.string()});
+    ASSERT_TRUE(run.ReadUntilStages(1, std::chrono::minutes(4))) << run.Output();
+    run.Signal(signal);
+    const auto exitCode = run.WaitForExit(std::chrono::minutes(2));
+    ASSERT_TRUE(exitCode) << "still running after the signal";
+    EXPECT_EQ(*exitCode, 128 + signal);
+    EXPECT_EQ(run.Errors(), "");
+    EXPECT_FALSE(std::filesystem::exists(save / "player.db-wal"));
+    EXPECT_EQ(integration::IntegrityCheck(save / "player.db"), "ok");
+    std::ifstream in(report);
+    const nlohmann::json json = nlohmann::json::parse(in);
+    EXPECT_GE(json["stages"].size(), 1u);
+    EXPECT_EQ(json["final"]["StageCount"], integration::StoredStage(save / "player.db"));
+  }
+}
+
+// Two games on one save would overwrite each other's progress: the second is refused while the first runs,
+// and the save is free again once the first has ended.
+TEST(CommandLineTest, ASecondGameOnTheSameSaveIsRefused) {
+  testsupport::TempDir dir;
+  const auto save = (dir.Path() / "save").string();
+  integration::LiveRun first(
+      {"--headless", "--autoplay", "--stages", "1000", "--seed", "3", "--save-dir", save});
+  ASSERT_TRUE(first.ReadUntilStages(1, std::chrono::minutes(4))) << first.Output();
+  const auto second = RunProcess(BRINDLE_EXECUTABLE, {"--headless", "--frames", "30", "--save-dir", save});
+  EXPECT_EQ(second.exitCode, 1);
+  EXPECT_EQ(LineCount(second.err), 1) << second.err;
+  EXPECT_THAT(second.err, testing::HasSubstr(save + " is in use by another running game"));
+  EXPECT_TRUE(first.ReadUntilStages(2, std::chrono::minutes(4)))
+      << "the first game stopped: " << first.Output();
+  first.Signal(SIGTERM);
+  ASSERT_EQ(first.WaitForExit(std::chrono::minutes(2)), 128 + SIGTERM);
+  const auto later = RunProcess(BRINDLE_EXECUTABLE, {"--headless", "--frames", "30", "--save-dir", save});
+  EXPECT_EQ(later.exitCode, 0) << later.err;
+}
+
+// A headless monkey run with no other limit ends once its events are done.
+TEST(CommandLineTest, HeadlessMonkeyRunsEndAfterTheirEvents) {
+  testsupport::TempDir dir;
+  const auto report = dir.Path() / "report.json";
+  integration::LiveRun run({"--headless", "--monkey", "25", "--seed", "4", "--save-dir",
+                            (dir.Path() / "save").string(), "--report", report.string()});
+  const auto exitCode = run.WaitForExit(std::chrono::minutes(2));
+  ASSERT_TRUE(exitCode) << "the run did not end after its events";
+  EXPECT_EQ(*exitCode, 0) << run.Errors();
+  std::ifstream in(report);
+  EXPECT_GT(nlohmann::json::parse(in)["frames"].get<int>(), 25);
 }
 
 TEST(CommandLineTest, UnusableSaveDirectoryExitsWithOneAndTouchesNothing) {

@@ -44,6 +44,12 @@ void Upsert(const std::filesystem::path& database, const std::string& key, Bind 
 
 }  // namespace
 
+int StoredStage(const std::filesystem::path& database) {
+  const auto values = StoredValues(database);
+  const auto found = values.find("StageCount");
+  return found == values.end() ? 1 : std::stoi(found->second);
+}
+
 void StoreInt(const std::filesystem::path& database, const std::string& key, int value) {
   Upsert(database, key, [&](sqlite3_stmt* statement) { sqlite3_bind_int(statement, 2, value); });
 }

@@ -10,6 +10,9 @@ namespace integration {
 // Every row of the prefs table of a save, values as text; empty when the file cannot be read.
 std::map<std::string, std::string> StoredValues(const std::filesystem::path& database);
 
+// The stored stage counter of a save; 1 (its default) when none is stored.
+int StoredStage(const std::filesystem::path& database);
+
 // Writes one integer into the prefs table of a save, as a player's earlier sessions would have.
 void StoreInt(const std::filesystem::path& database, const std::string& key, int value);
 // Writes one text value into the prefs table of a save.

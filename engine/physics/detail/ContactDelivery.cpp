@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/FatalError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collision.h"
@@ -24,6 +25,8 @@ void NotifyObject(GameObject& object, const Call& call) {
     if (!component.IsActiveAndEnabled()) continue;
     try {
       call(component);
+    } catch (const FatalError&) {
+      throw;
     } catch (const std::exception& e) {
       Log::Error(std::string("physics callback failed: ") + e.what());
     }

@@ -100,4 +100,16 @@ TEST_F(ScriptPlayerTest, FirstFailureStopsTheScript) {
   }
 }
 
+// A screenshot goes only to a regular file or a new path: a device or a FIFO would take the picture or
+// wait for ever.
+TEST_F(ScriptPlayerTest, ScreenshotsAreNotWrittenOverWhatIsNotAFile) {
+  int taken = 0;
+  hooks.screenshot = [&](const std::filesystem::path&) { ++taken; };
+  Play("screenshot /dev/null\n", 3);
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(*failure,
+            "s.txt: line 1: cannot write \"/dev/null\": it is a character device, not a regular file");
+  EXPECT_EQ(taken, 0);
+}
+
 }  // namespace

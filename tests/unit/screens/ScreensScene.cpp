@@ -1,7 +1,11 @@
 #include "unit/screens/ScreensScene.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/UiObjects.h"
+#include "game/Behaviours/Skins/SwitchSkinButtonBehaviour.h"
 #include "game/Constants/CustomLayers.h"
 #include "game/Managers/AdManager.h"
 
@@ -14,7 +18,7 @@ const std::string RewardedUnit(Brindle::Managers::AdManager::RewardedAdUnitId);
 }  // namespace
 
 ScreensScene::ScreensScene(const std::filesystem::path& saveDirectory,
-                           std::vector<Brindle::Schemas::WeightMasterDataPair> groups) {
+                           std::vector<Brindle::Schemas::WeightMasterDataPair> groups, bool withSkinScreen) {
   engine::app::ApplicationOptions options;
   options.saveDirectory = saveDirectory;
   options.dataDirectory = std::filesystem::path(BRINDLE_SOURCE_DIR) / "data";
@@ -34,6 +38,11 @@ ScreensScene::ScreensScene(const std::filesystem::path& saveDirectory,
     miniGame = &scene.CreateGameObject("Test MiniGame").AddComponent<flow::TestMiniGameManager>();
     managers.application->miniGameManagers.emplace_back(miniGame);
     screens = Brindle::Scene::ScreensBuilder::Build(scene, managers);
+    if (withSkinScreen) skinScreen = Brindle::Scene::SkinStandsBuilder::Build(scene, managers);
+  });
+  // Injected after the application has begun the frame's input, as a player's touch arrives.
+  scene.AddFrameHook(engine::FramePhase::Input, [this](float) {
+    if (auto inject = std::exchange(_nextInput, {})) inject(GetScene().Locate<engine::input::Input>());
   });
   Frames(1);
   ads.FinishInitialize();
@@ -74,6 +83,21 @@ void ScreensScene::FinishRewardedAd(bool rewarded) {
 
 int ScreensScene::RewardedAdsShown() {
   return ads.CountOf(engine::services::FakeAdMediation::CallKind::Show, AdFormat::Rewarded);
+}
+
+void ScreensScene::TapSkinStand(const std::string& skinName) {
+  using Stand = Brindle::Behaviours::Skins::SwitchSkinButtonBehaviour;
+  for (Stand* stand : skinScreen.changeSkinObjects->GetComponentsInChildren<Stand>(true)) {
+    const engine::Transform& model = stand->GetTransform().GetChild(0);
+    if (model.GetGameObject().GetName() != skinName) continue;
+    const engine::Vector3 point = skinScreen.changeSkinCamera->WorldToScreenPoint(model.GetPosition());
+    _nextInput = [point](engine::input::Input& input) { input.InjectPress({point.x, point.y}); };
+    Frames(1);
+    _nextInput = [](engine::input::Input& input) { input.InjectRelease(); };
+    Frames(1);
+    return;
+  }
+  throw std::invalid_argument("no stand shows " + skinName);
 }
 
 void StoreBefore(const std::filesystem::path& saveDirectory, const std::string& group,

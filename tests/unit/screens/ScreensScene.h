@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/input/Input.h"
 #include "engine/services/FakeAdMediation.h"
 #include "engine/services/FakeAnalytics.h"
 #include "engine/services/FakeHaptics.h"
@@ -15,6 +17,7 @@
 #include "game/Scene/ManagersBuilder.h"
 #include "game/Scene/PlatformBindings.h"
 #include "game/Scene/ScreensBuilder.h"
+#include "game/Scene/SkinStandsBuilder.h"
 #include "game/Schemas/WeightMasterDataPair.h"
 #include "unit/flow/TestMiniGameManager.h"
 
@@ -27,8 +30,9 @@ class ScreensScene {
  public:
   static constexpr float FrameTime = 1.0f / 60.0f;
 
+  // withSkinScreen also builds the skin room and its screen, as the game does.
   ScreensScene(const std::filesystem::path& saveDirectory,
-               std::vector<Brindle::Schemas::WeightMasterDataPair> groups);
+               std::vector<Brindle::Schemas::WeightMasterDataPair> groups, bool withSkinScreen = false);
   ~ScreensScene();
   ScreensScene(const ScreensScene&) = delete;
   ScreensScene& operator=(const ScreensScene&) = delete;
@@ -61,6 +65,8 @@ class ScreensScene {
   void FinishRewardedAd(bool rewarded);
   // Rewarded ads shown so far.
   int RewardedAdsShown();
+  // Presses and releases the pointer over a skin's stand on the open skin screen, as a player's tap.
+  void TapSkinStand(const std::string& skinName);
 
   std::unique_ptr<engine::app::Application> application;
   engine::services::FakeAnalytics analytics;
@@ -70,7 +76,12 @@ class ScreensScene {
   std::unique_ptr<Brindle::Scene::PlatformBindings> bindings;
   Brindle::Scene::GameManagers managers;
   Brindle::Scene::GameScreens screens;
+  Brindle::Scene::SkinScreen skinScreen;
   flow::TestMiniGameManager* miniGame = nullptr;
+
+ private:
+  // Pointer input fed at the start of the next frame.
+  std::function<void(engine::input::Input&)> _nextInput;
 };
 
 // Stores values as an earlier launch of this version would have, in the named group.

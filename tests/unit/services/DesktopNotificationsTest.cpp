@@ -8,6 +8,7 @@
 
 #include "engine/services/DesktopNotifications.h"
 #include "engine/services/LocalTime.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 #include "unit/services/ServiceTestSupport.h"
 
@@ -96,15 +97,19 @@ TEST_F(DesktopNotificationsTest, AFailedWriteLeavesThePreviousFileIntactAndIsLog
   const std::string before = ReadFile(File());
   EXPECT_FALSE(std::filesystem::exists(File().string() + ".tmp"));
 
-  std::filesystem::create_directory(File().string() + ".tmp");  // blocks the temporary file
-  servicetest::LogCapture log;
-  notifications.Send(Reminder("2026-03-29T21:00:00", 2), "Brindle Mart");
-  EXPECT_EQ(ReadFile(File()), before);
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_THAT(log.lines[0], testing::HasSubstr("notifications.json.tmp"));
+  {
+    // No room for the longer schedule: the temporary file cannot be written in full.
+    const testsupport::FileSizeLimit limit(before.size() + 16);
+    servicetest::LogCapture log;
+    notifications.Send(Reminder("2026-03-29T21:00:00", 2), "Brindle Mart");
+    EXPECT_EQ(ReadFile(File()), before);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_THAT(log.lines[0], testing::HasSubstr("notifications.json.tmp"));
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(File().parent_path()), {}), 1)
+      << "a temporary file was left behind";
 
   // Once writing works again the whole schedule, kept in memory, reaches the file.
-  std::filesystem::remove(File().string() + ".tmp");
   notifications.Send(Reminder("2026-03-30T21:00:00", 3), "Brindle Mart");
   EXPECT_EQ(Saved()["pending"].size(), 3u);
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,9 +7,10 @@
 #include <string>
 
 #include "FileBytes.h"
+#include "InstrumentedVfs.h"
 #include "RawDatabase.h"
-#include "SyncCountingVfs.h"
 #include "engine/store/KeyValueStore.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -53,7 +53,7 @@ TEST_F(DurabilityTest, ValueWrittenJustBeforeAKillIsThereAfterwards) {
 // so asking a second connection would prove nothing. What FULL means in WAL mode is that every commit
 // syncs the log; NORMAL syncs it only at checkpoints. That is what is counted here.
 TEST_F(DurabilityTest, EveryWriteSyncsTheLogBeforeReturning) {
-  SyncCountingVfs vfs;
+  InstrumentedVfs vfs;
   {
     RawDatabase control(_directory.Path() / "control.db");
     control.Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; CREATE TABLE t(x)");
@@ -98,33 +98,12 @@ TEST_F(DurabilityTest, WriteToAFileThatWasTakenAwayFails) {
   }
 }
 
-// Limits the size of files this process may write, and ignores the signal that goes with crossing it.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &_previous);
-    _previousHandler = ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{bytes, _previous.rlim_max};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &_previous);
-    ::signal(SIGXFSZ, _previousHandler);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit _previous{};
-  sighandler_t _previousHandler;
-};
-
 TEST_F(DurabilityTest, WriteThatDoesNotFitOnDiskFailsAndKeepsTheOldValue) {
   auto store = KeyValueStore::Open(_file);
   store->SetString("name", "old");
   const auto logSize = fs::file_size(_file.string() + "-wal");
   {
-    const FileSizeLimit limit(logSize + 8192);
+    const testsupport::FileSizeLimit limit(logSize + 8192);
     try {
       store->SetString("name", std::string(200000, 'n'));
       ADD_FAILURE() << "the write reported success";

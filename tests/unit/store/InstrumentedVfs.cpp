@@ -1,11 +1,11 @@
-#include "SyncCountingVfs.h"
+#include "InstrumentedVfs.h"
 
 #include <stdexcept>
 
 // The wrapper file; the inner VFS's file follows it in the same allocation.
-struct SyncCountingVfs::File {
+struct InstrumentedVfs::File {
   sqlite3_file base;
-  SyncCountingVfs* owner;
+  InstrumentedVfs* owner;
   bool isLog;
 
   sqlite3_file* Inner() { return reinterpret_cast<sqlite3_file*>(this + 1); }
@@ -14,35 +14,38 @@ struct SyncCountingVfs::File {
   static const sqlite3_io_methods& Methods(sqlite3_file* file) { return *InnerOf(file)->pMethods; }
 };
 
-SyncCountingVfs::SyncCountingVfs() : _inner(sqlite3_vfs_find(nullptr)), _vfs(*_inner) {
+InstrumentedVfs::InstrumentedVfs() : _inner(sqlite3_vfs_find(nullptr)), _vfs(*_inner) {
   _vfs.szOsFile = static_cast<int>(sizeof(File)) + _inner->szOsFile;
-  _vfs.zName = "sync-counting";
+  _vfs.zName = "instrumented";
   _vfs.pAppData = this;
   _vfs.xOpen = Open;
   if (sqlite3_vfs_register(&_vfs, 1) != SQLITE_OK)
     throw std::runtime_error("cannot register the counting VFS");
 }
 
-SyncCountingVfs::~SyncCountingVfs() {
+InstrumentedVfs::~InstrumentedVfs() {
   sqlite3_vfs_unregister(&_vfs);
 }
 
-int SyncCountingVfs::Sync(sqlite3_file* file, int flags) {
+int InstrumentedVfs::Sync(sqlite3_file* file, int flags) {
   File* wrapper = File::Of(file);
   if (wrapper->isLog) ++wrapper->owner->_logSyncs;
   return File::Methods(file).xSync(File::InnerOf(file), flags);
 }
 
-int SyncCountingVfs::Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+int InstrumentedVfs::Write(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 offset) {
+  if (File::Of(file)->owner->_failWrites) return SQLITE_FULL;
+  return File::Methods(file).xWrite(File::InnerOf(file), bytes, size, offset);
+}
+
+int InstrumentedVfs::Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
   static const sqlite3_io_methods forwarding = {
       3,
       [](sqlite3_file* f) { return File::Methods(f).xClose(File::InnerOf(f)); },
       [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
         return File::Methods(f).xRead(File::InnerOf(f), b, n, o);
       },
-      [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
-        return File::Methods(f).xWrite(File::InnerOf(f), b, n, o);
-      },
+      Write,
       [](sqlite3_file* f, sqlite3_int64 size) { return File::Methods(f).xTruncate(File::InnerOf(f), size); },
       Sync,
       [](sqlite3_file* f, sqlite3_int64* size) { return File::Methods(f).xFileSize(File::InnerOf(f), size); },
@@ -71,7 +74,7 @@ int SyncCountingVfs::Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file
         return File::Methods(f).xUnfetch(File::InnerOf(f), o, p);
       },
   };
-  auto* owner = static_cast<SyncCountingVfs*>(vfs->pAppData);
+  auto* owner = static_cast<InstrumentedVfs*>(vfs->pAppData);
   File* wrapper = File::Of(file);
   wrapper->owner = owner;
   wrapper->isLog = (flags & SQLITE_OPEN_WAL) != 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "game/Automation/MiniGameStrategy.h"
 #include "game/Common/ReactiveBehaviourBase.h"
 #include "game/Managers/ApplicationManager.h"
@@ -23,7 +24,7 @@ namespace Brindle::Automation {
 class AutoplayBot : public Common::ReactiveBehaviourBase {
  public:
   // Set by the scene author.
-  engine::Ref<Managers::ApplicationManager> applicationManager;
+  engine::Required<Managers::ApplicationManager> applicationManager{this, "applicationManager"};
   std::map<Enums::MiniGameStateType, std::shared_ptr<MiniGameStrategy>> strategies;
 
   // Real seconds between two taps, so screens can play their timelines as a player would see them.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/services/AdMediation.h"
 #include "game/Common/ReactiveBehaviourBase.h"
 #include "game/Enums/SceneStateType.h"
@@ -35,9 +36,9 @@ class AdManager : public Common::ReactiveBehaviourBase {
   static constexpr int MaxRetryExponent = 6;
 
   // Set by the scene author.
-  engine::Ref<PlayerPrefsManager> playerPrefsManager;
-  engine::Ref<ApplicationManager> applicationManager;
-  engine::Ref<AudioManager> audioManager;
+  engine::Required<PlayerPrefsManager> playerPrefsManager{this, "playerPrefsManager"};
+  engine::Required<ApplicationManager> applicationManager{this, "applicationManager"};
+  engine::Required<AudioManager> audioManager{this, "audioManager"};
 
   // The stored seconds between interstitials.
   static float InterstitialInterval();

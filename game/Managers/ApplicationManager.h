@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Light.h"
 #include "game/Common/ReactiveBehaviourBase.h"
@@ -40,11 +41,13 @@ class ApplicationManager : public Common::ReactiveBehaviourBase {
   using ReadOnly = std::shared_ptr<engine::rx::IReadOnlyReactiveProperty<T>>;
 
   // Set by the scene author.
-  engine::Ref<PlayerPrefsManager> playerPrefsManager;
-  engine::Ref<MasterDataManager> masterDataManager;
-  engine::Ref<InteriorUpdationLevelManager> interiorUpdationLevelManager;
-  engine::Ref<AudioManager> audioManager;
-  engine::Ref<Providers::RewardInfoProvider> rewardInfoProvider;
+  engine::Required<PlayerPrefsManager> playerPrefsManager{this, "playerPrefsManager"};
+  engine::Required<MasterDataManager> masterDataManager{this, "masterDataManager"};
+  engine::Required<InteriorUpdationLevelManager> interiorUpdationLevelManager{this,
+                                                                              "interiorUpdationLevelManager"};
+  engine::Required<AudioManager> audioManager{this, "audioManager"};
+  engine::Required<Providers::RewardInfoProvider> rewardInfoProvider{this, "rewardInfoProvider"};
+  // Set by the store and skin builders; absent in a scene built without those parts.
   engine::Ref<engine::render::Light> mainLight;
   engine::Ref<engine::GameObject> interiorUpdationObjects;
   engine::Ref<engine::GameObject> changeSkinObjects;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/rx/IReadOnlyReactiveProperty.h"
 #include "game/Common/ReactiveBehaviourBase.h"
 #include "game/Managers/InteriorUpdationAnalytics.h"
@@ -27,9 +28,9 @@ class InteriorUpdationLevelManager : public Common::ReactiveBehaviourBase {
   using Level = PlayerPrefsManager::Property<std::int32_t>;
 
   // The persisted state; set by the scene author.
-  engine::Ref<PlayerPrefsManager> playerPrefsManager;
+  engine::Required<PlayerPrefsManager> playerPrefsManager{this, "playerPrefsManager"};
   // The upgrade tables; set by the scene author.
-  engine::Ref<MasterDataManager> masterDataManager;
+  engine::Required<MasterDataManager> masterDataManager{this, "masterDataManager"};
   // Where upgrades are reported; set by the scene author.
   InteriorUpdationAnalytics analytics;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "game/Common/ReactiveBehaviourBase.h"
 #include "game/Schemas/SkinTemplateNames.h"
@@ -33,7 +34,7 @@ class PlayerPrefsManager : public Common::ReactiveBehaviourBase {
   static constexpr std::int32_t MaxStageCount = 1073741823;
 
   // Master data groups and maximum levels; set by the scene author.
-  engine::Ref<MasterDataManager> masterDataManager;
+  engine::Required<MasterDataManager> masterDataManager{this, "masterDataManager"};
   // The scanner and cart templates a stored skin choice may name; set by the scene author.
   Schemas::SkinTemplateNames skinTemplateNames;
 

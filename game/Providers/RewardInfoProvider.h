@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/rx/IReadOnlyReactiveProperty.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "game/Common/ReactiveBehaviourBase.h"
@@ -30,11 +31,11 @@ class RewardInfoProvider : public Common::ReactiveBehaviourBase {
   using ReadOnly = std::shared_ptr<engine::rx::IReadOnlyReactiveProperty<T>>;
 
   // The current stage and the table's extent; set by the scene author.
-  engine::Ref<Managers::MasterDataManager> masterDataManager;
+  engine::Required<Managers::MasterDataManager> masterDataManager{this, "masterDataManager"};
   // The stage counter; set by the scene author.
-  engine::Ref<Managers::PlayerPrefsManager> playerPrefsManager;
+  engine::Required<Managers::PlayerPrefsManager> playerPrefsManager{this, "playerPrefsManager"};
   // The owned skins; set by the scene author.
-  engine::Ref<Managers::SkinPossessionManager> skinPossessionManager;
+  engine::Required<Managers::SkinPossessionManager> skinPossessionManager{this, "skinPossessionManager"};
 
   // The current stage's progress towards the next skin-rewarding stage.
   ReadOnly<std::optional<Common::Structs::Fraction>> ScannerSkinRewardProgression();

@@ -112,6 +112,8 @@ void ContinuePanelBuilder::Build(engine::Scene& scene, GameObject& canvas,
 
   manager.continueOffer.continuingUI = &panel;
   manager.continueOffer.noThanksUI = &decline.GetGameObject();
+  // Authored hidden: the first offer shows it after its delay even where the game never hides it.
+  decline.GetGameObject().SetActive(false);
   panel.SetActive(false);
 }
 

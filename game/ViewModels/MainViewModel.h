@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "game/Behaviours/SwitchCartSkinBehaviour.h"
 #include "game/Behaviours/SwitchScannerSkinBehaviour.h"
 #include "game/Common/Structs/Fraction.h"
@@ -27,13 +28,14 @@ class MainViewModel : public Common::ViewModelBase {
   using Fraction = Common::Structs::Fraction;
 
   // Set by the scene author.
-  engine::Ref<Managers::ApplicationManager> applicationManager;
-  engine::Ref<Managers::PlayerPrefsManager> playerPrefsManager;
-  engine::Ref<Managers::SkinPossessionManager> skinPossessionManager;
-  engine::Ref<Managers::InteriorUpdationLevelManager> interiorUpdationLevelManager;
-  engine::Ref<Providers::RewardInfoProvider> rewardInfoProvider;
-  engine::Ref<Behaviours::SwitchScannerSkinBehaviour> rewardScannerSkin;
-  engine::Ref<Behaviours::SwitchCartSkinBehaviour> rewardCartSkin;
+  engine::Required<Managers::ApplicationManager> applicationManager{this, "applicationManager"};
+  engine::Required<Managers::PlayerPrefsManager> playerPrefsManager{this, "playerPrefsManager"};
+  engine::Required<Managers::SkinPossessionManager> skinPossessionManager{this, "skinPossessionManager"};
+  engine::Required<Managers::InteriorUpdationLevelManager> interiorUpdationLevelManager{
+      this, "interiorUpdationLevelManager"};
+  engine::Required<Providers::RewardInfoProvider> rewardInfoProvider{this, "rewardInfoProvider"};
+  engine::Required<Behaviours::SwitchScannerSkinBehaviour> rewardScannerSkin{this, "rewardScannerSkin"};
+  engine::Required<Behaviours::SwitchCartSkinBehaviour> rewardCartSkin{this, "rewardCartSkin"};
 
   // Values, each the source's own property object.
   ReadOnly<std::string> MasterDataName() { return playerPrefsManager->MasterDataName(); }

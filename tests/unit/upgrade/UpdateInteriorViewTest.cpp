@@ -68,15 +68,17 @@ class UpdateInteriorViewTest : public ::testing::Test {
     const auto [caption, level, cost, bill, ad] = [&] {
       switch (track) {
         case Track::Wallpaper:
-          return std::tuple(v.wallpaperText, v.wallpaperLevelText, v.wallpaperCostText, v.wallpaperBillImage,
-                            v.wallpaperPlayAdImage);
+          return std::tuple(v.wallpaperText.AsRef(), v.wallpaperLevelText.AsRef(),
+                            v.wallpaperCostText.AsRef(), v.wallpaperBillImage.AsRef(),
+                            v.wallpaperPlayAdImage.AsRef());
         case Track::Decor:
-          return std::tuple(v.decorText, v.decorLevelText, v.decorCostText, v.decorBillImage,
-                            v.decorPlayAdImage);
+          return std::tuple(v.decorText.AsRef(), v.decorLevelText.AsRef(), v.decorCostText.AsRef(),
+                            v.decorBillImage.AsRef(), v.decorPlayAdImage.AsRef());
         case Track::Goods:
           break;
       }
-      return std::tuple(v.goodsText, v.goodsLevelText, v.goodsCostText, v.goodsBillImage, v.goodsPlayAdImage);
+      return std::tuple(v.goodsText.AsRef(), v.goodsLevelText.AsRef(), v.goodsCostText.AsRef(),
+                        v.goodsBillImage.AsRef(), v.goodsPlayAdImage.AsRef());
     }();
     const bool white =
         caption->GetColor() == White && level->GetColor() == White && cost->GetColor() == White;

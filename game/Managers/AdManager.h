@@ -45,9 +45,11 @@ class AdManager : public Common::ReactiveBehaviourBase {
   // Shows an interstitial when one is ready and the pacing rule allows it.
   static void StartInterstitial(std::string_view adLocationName);
   // Shows a rewarded advertisement: completedCallback runs when the reward is earned,
-  // cancelledCallback when it closes without one. Neither runs when none is ready.
+  // cancelledCallback when it closes without one. Neither runs when none is ready; failedCallback,
+  // when given, runs then (within this call) or when the advertisement fails to display.
   static void StartRewardedAd(std::string_view adLocationName, std::function<void()> completedCallback,
-                              std::function<void()> cancelledCallback = {});
+                              std::function<void()> cancelledCallback = {},
+                              std::function<void()> failedCallback = {});
   // Records the request time and asks the service for an interstitial.
   static void LoadInterstitial();
   // Records the request time and asks the service for a rewarded advertisement.
@@ -91,6 +93,7 @@ class AdManager : public Common::ReactiveBehaviourBase {
   static inline int _rewardedRetryAttempt = 0;
   static inline std::function<void()> _onRewardedAdCompleted;
   static inline std::function<void()> _onRewardedAdCancelled;
+  static inline std::function<void()> _onRewardedAdFailed;
   static inline std::string _lastInterstitialAdLocationName;
   static inline std::string _lastRewardedAdLocationName;
   static inline float _lastInterstitialLoadTried = 0;

@@ -10,6 +10,7 @@
 #include "engine/rx/CombineLatest.h"
 #include "engine/services/Review.h"
 #include "game/Common/Utils/AnalyticsUtil.h"
+#include "game/Common/Utils/DebugUtil.h"
 #include "game/Common/Utils/NotificationUtil.h"
 #include "game/Managers/AdManager.h"
 #include "game/MiniGames/MiniGameManagerBase.h"
@@ -216,7 +217,17 @@ void ApplicationManager::MakeSceneSettingSubscriptions() {
       }));
 }
 
+bool ApplicationManager::AcceptsResultFrom(MiniGameManagerBase& manager, std::string_view event) {
+  if (&manager == CurrentMiniGame()->Value() && SceneState()->Value() == SceneStateType::InGame) return true;
+  // A manager that is no longer playing (a late timer, a second press) must not move the flow.
+  Common::Utils::DebugUtil::Warning(
+      std::string(event) + " from " + manager.GetGameObject().GetName() + " while it is not in play; ignored",
+      &manager.GetGameObject());
+  return false;
+}
+
 void ApplicationManager::OnVictoried(MiniGameManagerBase& manager) {
+  if (!AcceptsResultFrom(manager, "a victory")) return;
   audioManager->PlayCompleted();
   WriteableSceneState()->SetValue(SceneStateType::ResultVictory);
   AnalyticsUtil::StageComplete(playerPrefsManager->StageCount()->Value(), manager.Pay()->Value(),
@@ -225,6 +236,7 @@ void ApplicationManager::OnVictoried(MiniGameManagerBase& manager) {
 }
 
 void ApplicationManager::OnDefeated(MiniGameManagerBase& manager) {
+  if (!AcceptsResultFrom(manager, "a defeat")) return;
   WriteableSceneState()->SetValue(SceneStateType::ResultDefeat);
   AnalyticsUtil::StageFail(playerPrefsManager->StageCount()->Value(), manager.Pay()->Value(),
                            manager.IsVIP()->Value());
@@ -232,16 +244,27 @@ void ApplicationManager::OnDefeated(MiniGameManagerBase& manager) {
 }
 
 void ApplicationManager::OnContinued(MiniGameManagerBase& manager) {
+  if (!AcceptsResultFrom(manager, "a continue request")) {
+    manager.ContinueAdEndedWithoutReward();
+    return;
+  }
   AnalyticsUtil::ContinueAdStart(playerPrefsManager->StageCount()->Value());
   const std::string& name = manager.GetGameObject().GetName();
   const std::string location = "Continue" + name.substr(0, name.find(' '));
+  const engine::Ref<MiniGameManagerBase> target(&manager);
   AdManager::StartRewardedAd(
       location,
-      [this, target = engine::Ref(&manager)] {
+      [this, target] {
         AnalyticsUtil::ContinueAdComplete(playerPrefsManager->StageCount()->Value());
         if (target) target->ContinueInGame();
       },
-      [this] { AnalyticsUtil::ContinueAdCancel(playerPrefsManager->StageCount()->Value()); });
+      [this, target] {
+        AnalyticsUtil::ContinueAdCancel(playerPrefsManager->StageCount()->Value());
+        if (target) target->ContinueAdEndedWithoutReward();
+      },
+      [target] {
+        if (target) target->ContinueAdEndedWithoutReward();
+      });
 }
 
 void ApplicationManager::InitializeTitle() {

@@ -106,6 +106,8 @@ class ApplicationManager : public Common::ReactiveBehaviourBase {
                             ReadOnly<T> (MiniGames::MiniGameManagerBase::*getter)());
   void SubscribeMiniGameEvents();
   void MakeSceneSettingSubscriptions();
+  // Whether an event of manager may move the flow: only the current mini-game's, while in play.
+  bool AcceptsResultFrom(MiniGames::MiniGameManagerBase& manager, std::string_view event);
   void OnVictoried(MiniGames::MiniGameManagerBase& manager);
   void OnDefeated(MiniGames::MiniGameManagerBase& manager);
   void OnContinued(MiniGames::MiniGameManagerBase& manager);

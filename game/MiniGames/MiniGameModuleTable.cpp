@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "game/Scene/CheckoutBuilder.h"
+#include "game/Scene/CollectingBuilder.h"
 #include "game/Scene/CurlingBuilder.h"
+#include "game/Scene/GatheringBuilder.h"
 #include "game/Scene/ShelvingBuilder.h"
 #include "game/Scene/SortingBuilder.h"
+#include "game/Scene/StackingBuilder.h"
 #include "game/Scene/WipingBuilder.h"
 
 namespace Brindle::MiniGames {
@@ -13,10 +16,19 @@ namespace Brindle::MiniGames {
 namespace {
 
 std::vector<MiniGameModule>& Table() {
+  // One line per mini-game: adding one is adding its line.
+  // clang-format off
   static std::vector<MiniGameModule> modules = {
-      Scene::CheckoutBuilder::Module(), Scene::CurlingBuilder::Module(), Scene::SortingBuilder::Module(),
-      Scene::ShelvingBuilder::Module(), Scene::WipingBuilder::Module(),
+      Scene::CheckoutBuilder::Module(),
+      Scene::CurlingBuilder::Module(),
+      Scene::SortingBuilder::Module(),
+      Scene::ShelvingBuilder::Module(),
+      Scene::StackingBuilder::Module(),
+      Scene::WipingBuilder::Module(),
+      Scene::GatheringBuilder::Module(),
+      Scene::CollectingBuilder::Module(),
   };
+  // clang-format on
   return modules;
 }
 

@@ -95,6 +95,7 @@ struct GoodsModel {
   Vector3 capPosition{0, 0, 0};
   float stickerDepth = 0;  // distance of the sticker's face from the centre, towards +z
   float stickerHeight = 0;
+  Vector3 stickerColliderSize{0, 0, 0};
 };
 
 GoodsModel MakeModel(const GoodsKind& kind, std::size_t index) {
@@ -151,6 +152,8 @@ GoodsModel MakeModel(const GoodsKind& kind, std::size_t index) {
   const float stickerWidth = std::min(s.x * (m.shape == Shape::Fruit ? 0.6f : 0.8f), MaxLabelWidth);
   m.stickerHeight = std::min(faceHeight * 0.7f, stickerWidth * LabelAspect);
   m.sticker = ModelParts::Share(meshes::Box({stickerWidth, m.stickerHeight, LabelThickness}));
+  // The solid part stays the small patch it always was, so the goods tumble, stack and lie as before.
+  m.stickerColliderSize = {std::min(s.x * 0.8f, 0.06f), std::min(s.y * 0.35f, 0.05f), LabelThickness};
   m.stickerPaint = ModelParts::Paint(std::string(kind.name) + "Label", {1, 1, 1, 1});
   m.bars =
       ModelParts::Share(meshes::Box({stickerWidth * BarsShare, m.stickerHeight * BarsShare, LabelThickness}));
@@ -189,8 +192,7 @@ void AddBody(engine::GameObject& root, const GoodsModel& model) {
 void AddBarcode(engine::GameObject& sticker, const GoodsModel& model) {
   sticker.SetTag(std::string(Constants::Tags::Barcode));
   sticker.SetLayer(ItemLayer);
-  const auto& stickerBounds = model.sticker->GetBounds();
-  sticker.AddComponent<engine::physics::BoxCollider>().SetSize(stickerBounds.max - stickerBounds.min);
+  sticker.AddComponent<engine::physics::BoxCollider>().SetSize(model.stickerColliderSize);
   ModelParts::Part(sticker, "Bars", model.bars, model.barsPaint, {0, 0, LabelThickness / 2});
   auto& highlight = ModelParts::Part(sticker, "Highlight", model.highlight, model.highlightPaint, {0, 0, 0});
   highlight.SetActive(false);

@@ -28,17 +28,17 @@ constexpr float Deviation = 4;
 constexpr float IntervalMin = 3;
 constexpr float IntervalMax = 7;
 
-// Shoppers meet only the despawn areas: no goods, belts or stones.
+// Shoppers meet only the despawn areas: nothing of any stage, and no other shopper.
 void SetCollisionRules(engine::Scene& scene) {
   auto* physics = scene.TryLocate<engine::physics::PhysicsWorld>();
   if (!physics) return;
   // Fixed indices: the store may be built before the layer names are registered.
-  constexpr auto layer = [](std::string_view name) { return Constants::CustomLayers::IndexOf(name); };
-  const int human = layer("Human");
-  for (const int other :
-       {0, layer("Item"), layer("ConveyorBelt"), layer("ConveyorWall"), layer("ConveyorSensor"), human,
-        layer("CurlingStone"), layer("CurlingFloor"), layer("CurlingWall")})
-    physics->SetLayerCollision(human, other, false);
+  const int human = Constants::CustomLayers::IndexOf("Human");
+  const int despawn = Constants::CustomLayers::IndexOf("DespawnArea");
+  constexpr int LayerCount = 32;
+  for (int layer = 0; layer < LayerCount; ++layer) {
+    if (layer != despawn) physics->SetLayerCollision(human, layer, false);
+  }
 }
 
 void Walk(engine::Scene& scene, engine::GameObject& store, const GameManagers& managers, const char* name,

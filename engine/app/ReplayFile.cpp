@@ -203,6 +203,8 @@ ReplayFile ReplayFile::Load(const std::filesystem::path& file) {
         ended = true;
         continue;
       }
+      if (!replay.events.empty())
+        throw std::invalid_argument("\"" + std::string(word) + "\" comes after the events");
       if (word == "save") {
         ReadSaveValue(line.Rest(), replay.save);
         continue;

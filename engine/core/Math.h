@@ -15,7 +15,19 @@ using Matrix4 = glm::mat4;
 struct Color {
   float r = 0, g = 0, b = 0, a = 1;
 
-  friend bool operator==(const Color&, const Color&) = default;
+  // Two colours closer than this (distance between their RGBA vectors) are equal: float rounding from
+  // colour conversions and tweens stays far inside it, and distinct authored colours far outside.
+  static constexpr float EqualityTolerance = 1e-5f;
+
+  // Approximate equality within EqualityTolerance, as game code compares colours.
+  friend bool operator==(const Color& x, const Color& y) {
+    const float dr = x.r - y.r, dg = x.g - y.g, db = x.b - y.b, da = x.a - y.a;
+    return dr * dr + dg * dg + db * db + da * da < EqualityTolerance * EqualityTolerance;
+  }
+  // Bit-for-bit equality of every channel, for code that must tell rounding apart.
+  bool EqualsExactly(const Color& other) const {
+    return r == other.r && g == other.g && b == other.b && a == other.a;
+  }
 };
 
 }  // namespace engine

@@ -82,6 +82,14 @@ void Transform::Rotate(const Vector3& degrees) {
   _localRotation = glm::normalize(_localRotation * EulerToQuaternion(degrees));
 }
 
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
+  const float length = glm::length(axis);
+  if (!(length > 0)) return;
+  const Quaternion turn = glm::angleAxis(glm::radians(degrees), axis / length);
+  SetPosition(point + turn * (GetPosition() - point));
+  SetRotation(glm::normalize(turn * GetRotation()));
+}
+
 void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
   const Vector3 direction = target - GetPosition();
   if (glm::length(direction) < 1e-6f) return;

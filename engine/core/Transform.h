@@ -52,6 +52,9 @@ class Transform {
   void Translate(const Vector3& offset) { SetPosition(GetPosition() + offset); }
   // Rotates by Euler degrees about the local axes.
   void Rotate(const Vector3& degrees);
+  // Turns by degrees about a world axis through a world point: the position swings round the point and
+  // the rotation turns with it (the sense of Rotate about the same axis). A zero axis does nothing.
+  void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
   // Turns so that Forward points at the target, with Up as near to worldUp as possible.
   void LookAt(const Vector3& target, const Vector3& worldUp = Vector3(0, 1, 0));
 

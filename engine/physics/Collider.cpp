@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/BodyRecord.h"
 
 namespace engine::physics {
@@ -27,6 +28,12 @@ void Collider::SetCenter(const Vector3& center) {
   if (_center == center) return;
   _center = center;
   Refresh();
+}
+
+void Collider::SetMaterial(const PhysicsMaterial& material) {
+  if (_material == material) return;
+  _material = material;
+  if (Rigidbody* body = GetAttachedRigidbody()) body->WakeUp();
 }
 
 Rigidbody* Collider::GetAttachedRigidbody() const {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/PhysicsMaterial.h"
 
 class btCollisionShape;
 
@@ -38,6 +39,11 @@ class Collider : public Component {
   // Moves the shape's centre, in the object's local space.
   void SetCenter(const Vector3& center);
 
+  // The surface: friction, rolling friction, bounciness and their combine rules.
+  const PhysicsMaterial& GetMaterial() const { return _material; }
+  // Changes the surface; contacts use it from the next physics step on (a sleeping body is woken).
+  void SetMaterial(const PhysicsMaterial& material);
+
   // The body this collider moves with, or null when it is static or not in a world.
   Rigidbody* GetAttachedRigidbody() const;
   // True while the collider takes part in a world (enabled, active, and the scene has a world).
@@ -62,6 +68,7 @@ class Collider : public Component {
   std::uint64_t _id;
   bool _isTrigger = false;
   Vector3 _center{0, 0, 0};
+  PhysicsMaterial _material;
   bool _inWorld = false;
   detail::BodyRecord* _record = nullptr;
 };

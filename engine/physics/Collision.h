@@ -24,7 +24,13 @@ struct Collision {
   // The total impulse the solver applied at the contacts this step, pushing the receiver away from the
   // other collider (N*s). Zero in an exit.
   Vector3 Impulse{0, 0, 0};
-  // The touching points this step; empty in an exit.
+  // How fast the receiver was closing on the other as the step began in which the contact began: the
+  // receiver's body velocity minus the other's (a static collider counts as still). With a large
+  // contact offset the enter comes before the impact, so its impulse is zero: this tells how hard it
+  // is coming. Zero in an exit.
+  Vector3 RelativeVelocity{0, 0, 0};
+  // The touching points this step (the closest points, when within the contact offset but apart);
+  // empty in an exit.
   std::vector<ContactPoint> Contacts;
 };
 

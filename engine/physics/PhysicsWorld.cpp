@@ -14,7 +14,9 @@
 #include "engine/physics/detail/BulletScene.h"
 #include "engine/physics/detail/ContactDelivery.h"
 #include "engine/physics/detail/ContactTracker.h"
+#include "engine/physics/detail/ContinuousSweep.h"
 #include "engine/physics/detail/PoseSync.h"
+#include "engine/physics/detail/ProximityProbe.h"
 
 namespace engine::physics {
 
@@ -37,7 +39,9 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     : _scene(scene),
       _stepLength(scene.GetTime().fixedDeltaTime()),
       _bullet(std::make_unique<detail::BulletScene>()),
-      _contacts(std::make_unique<detail::ContactTracker>()) {
+      _contacts(std::make_unique<detail::ContactTracker>()),
+      _sweep(std::make_unique<detail::ContinuousSweep>()),
+      _probe(std::make_unique<detail::ProximityProbe>()) {
   _bullet->SetGravity(_gravity);
   _hookId = scene.AddFrameHook(FramePhase::PhysicsStep, [this](float deltaTime) { Step(deltaTime); });
   scene.Provide<PhysicsWorld>(*this);
@@ -305,10 +309,17 @@ void PhysicsWorld::Step(float deltaTime) {
   for (std::size_t i = 0; i < _records.size(); ++i) {
     SyncFromTransform(*_records[i]);
     detail::PoseSync::ApplyPendingSpin(*_records[i], _stepLength);
+    if (btRigidBody* body = _records[i]->Body())
+      _records[i]->VelocityBeforeStep = FromBullet(body->getLinearVelocity());
   }
+  _sweep->Begin(_records);
   _bullet->Step(deltaTime);
+  _touches = _sweep->End(*_bullet);
   for (const auto& record : _records) detail::PoseSync::Pull(*record);
-  detail::ContactDelivery(*_contacts).Deliver(_contacts->Update(_bullet->Dispatcher(), _contactOffset));
+  const std::vector<detail::Touch>& near = _probe->Find(*_bullet, _records, _contactOffset);
+  _touches.insert(_touches.end(), near.begin(), near.end());
+  detail::ContactDelivery(*_contacts)
+      .Deliver(_contacts->Update(_bullet->Dispatcher(), _contactOffset, _touches));
 }
 
 }  // namespace engine::physics

@@ -25,6 +25,9 @@ namespace detail {
 class BodyRecord;
 class BulletScene;
 class ContactTracker;
+class ContinuousSweep;
+class ProximityProbe;
+struct Touch;
 }  // namespace detail
 
 // The physics of one scene, over Bullet. Make it after the scene and destroy it after the scene's
@@ -59,9 +62,14 @@ class PhysicsWorld {
   Vector3 GetGravity() const { return _gravity; }
   // Sets the acceleration of every body that uses gravity (default (0, -9.81, 0)).
   void SetGravity(const Vector3& gravity);
-  // The distance within which solid colliders count as touching.
+  // The distance at which contacts between solid colliders begin.
   float GetDefaultContactOffset() const { return _contactOffset; }
-  // Solid colliders closer than this count as touching for collision callbacks (default 0.01).
+  // Solid colliders whose surfaces come within this distance are in contact: OnCollisionEnter comes as
+  // the gap closes to the offset (impulse zero while they have not met), OnCollisionExit once it opens
+  // wider again. It does not hold bodies apart: they still rest on each other's surfaces, so a stack
+  // stands as tall with 0.5 as with the default 0.01. Up to 0.02 (Bullet's own contact reach) contacts
+  // are Bullet's contact points within the offset, and box against box those come only on touching.
+  // Triggers always report actual overlap. Negative values count as zero.
   void SetDefaultContactOffset(float offset);
 
   // Whether colliders on layers a and b meet (symmetric; all pairs do by default).
@@ -70,9 +78,11 @@ class PhysicsWorld {
   void SetLayerCollision(int layerA, int layerB, bool collide);
 
   // The first collider along the ray within maxDistance on the layers of layerMask, or nothing.
-  // Triggers are skipped unless triggers is Collide. Sees the transforms as they are now. Rays reach at
-  // most 10000 units (an infinite maxDistance means that far); a ray starting inside a collider does not
-  // hit it.
+  // Triggers: by default (Ignore) a ray passes through trigger volumes as if they were not there, to
+  // reach the solid collider behind; pass Collide to stop at triggers too (to aim at a trigger, mask
+  // its layer). Game code always says which it wants. Sees the transforms as they are now. Rays reach
+  // at most 10000 units (an infinite maxDistance means that far); a ray starting inside a collider does
+  // not hit it.
   std::optional<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction,
                                     float maxDistance = std::numeric_limits<float>::infinity(),
                                     std::uint32_t layerMask = AllLayers,
@@ -113,6 +123,9 @@ class PhysicsWorld {
   std::vector<std::unique_ptr<detail::BodyRecord>> _records;
   std::vector<Collider*> _colliders;
   std::unique_ptr<detail::ContactTracker> _contacts;
+  std::unique_ptr<detail::ContinuousSweep> _sweep;
+  std::unique_ptr<detail::ProximityProbe> _probe;
+  std::vector<detail::Touch> _touches;
 };
 
 }  // namespace engine::physics

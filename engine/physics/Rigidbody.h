@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/CollisionDetectionMode.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/RigidbodyConstraints.h"
 
@@ -51,6 +52,17 @@ class Rigidbody : public Component {
   // Freezes the given world axes of motion and rotation; frozen velocity components become zero.
   void SetConstraints(RigidbodyConstraints constraints);
 
+  // Discrete (the default) or Continuous collision detection.
+  CollisionDetectionMode GetCollisionDetectionMode() const { return _collisionDetection; }
+  // Continuous: in a step that moves the body further than half its smallest bounding-box extent,
+  // each of its solid shapes is swept along the step's path (at the rotation the step began with). The
+  // body stops where a shape first meets a solid collider on a layer it collides with, its speed into
+  // that surface turned round by the pair's bounciness, and every trigger crossed before that reports
+  // enter then, and exit at the next step if the body is no longer inside (as met by the body's first
+  // solid collider; the body's own triggers are not swept). Costs one sweep per shape per fast step; slow
+  // bodies cost nothing extra.
+  void SetCollisionDetectionMode(CollisionDetectionMode mode) { _collisionDetection = mode; }
+
   // Linear velocity in world units per second.
   Vector3 GetVelocity() const;
   // Sets the linear velocity (frozen axes stay zero) and wakes the body.
@@ -97,6 +109,7 @@ class Rigidbody : public Component {
   bool _useGravity = true;
   bool _isKinematic = false;
   RigidbodyConstraints _constraints = RigidbodyConstraints::None;
+  CollisionDetectionMode _collisionDetection = CollisionDetectionMode::Discrete;
   // Kept while the body is outside a world.
   Vector3 _velocity{0, 0, 0};
   Vector3 _angularVelocity{0, 0, 0};

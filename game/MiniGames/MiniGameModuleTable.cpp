@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "game/Scene/CheckoutBuilder.h"
+#include "game/Scene/CurlingBuilder.h"
+#include "game/Scene/ShelvingBuilder.h"
+#include "game/Scene/SortingBuilder.h"
 #include "game/Scene/WipingBuilder.h"
 
 namespace Brindle::MiniGames {
@@ -12,6 +15,9 @@ namespace {
 std::vector<MiniGameModule>& Table() {
   static std::vector<MiniGameModule> modules = {
       Scene::CheckoutBuilder::Module(),
+      Scene::CurlingBuilder::Module(),
+      Scene::SortingBuilder::Module(),
+      Scene::ShelvingBuilder::Module(),
       Scene::WipingBuilder::Module(),
   };
   return modules;

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/BulletConvert.h"
+#include "engine/physics/detail/MaterialMixer.h"
 
 namespace engine::physics::detail {
 
@@ -40,6 +41,7 @@ BodyRecord::BodyRecord(Collider& collider, Rigidbody* attachedBody)
     flags |= attachedBody ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
   }
   _object->setCollisionFlags(flags);
+  if (_kind == Kind::Static) MaterialMixer::Enable(*_object);
   _object->forceActivationState(attachedBody ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   _object->setUserPointer(this);
   RebuildShapes();
@@ -53,6 +55,7 @@ BodyRecord::BodyRecord(Rigidbody& body, std::vector<Collider*> colliders)
   btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &_emptyShape);
   _object = std::make_unique<btRigidBody>(info);
   _object->setUserPointer(this);
+  MaterialMixer::Enable(*_object);
   RebuildShapes();
 }
 

@@ -69,6 +69,8 @@ class BodyRecord {
   // The transform pose last read from or written to the scene.
   Vector3 SyncedPosition{0, 0, 0};
   Quaternion SyncedRotation{1, 0, 0, 0};
+  // A body's linear velocity as the current step began.
+  Vector3 VelocityBeforeStep{0, 0, 0};
   // A sleeping body's last pose has been written to its transform.
   bool WrittenAsleep = false;
 

@@ -38,6 +38,8 @@ class BulletScene {
   // Advances the simulation by one step of the given length.
   void Step(float seconds);
   btDispatcher& Dispatcher() { return _dispatcher; }
+  // The Bullet world itself, for sweeps and pair queries.
+  btDiscreteDynamicsWorld& World() { return _world; }
   // The closest hit from 'from' to 'to' on the layers of layerMask, skipping triggers unless asked.
   std::optional<RaycastHit> Raycast(const Vector3& from, const Vector3& to, std::uint32_t layerMask,
                                     bool hitTriggers) const;

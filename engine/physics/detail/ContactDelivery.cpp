@@ -33,9 +33,10 @@ void NotifyObject(GameObject& object, const Call& call) {
   }
 }
 
-Collision CollisionFor(Collider& other, const Vector3& impulse, std::vector<ContactPoint> contacts) {
-  return Collision{&other, other.GetAttachedRigidbody(), &other.GetGameObject(), impulse,
-                   std::move(contacts)};
+Collision CollisionFor(Collider& other, const Vector3& impulse, const Vector3& relativeVelocity,
+                       std::vector<ContactPoint> contacts) {
+  return Collision{&other,           other.GetAttachedRigidbody(), &other.GetGameObject(), impulse,
+                   relativeVelocity, std::move(contacts)};
 }
 
 std::vector<ContactPoint> Reversed(std::vector<ContactPoint> contacts) {
@@ -102,8 +103,9 @@ void ContactDelivery::DeliverTrigger(const ContactEvent& event, Collider& first,
 
 void ContactDelivery::DeliverCollision(const ContactEvent& event, Collider& first, Collider& second) {
   const bool enter = event.EventType == Type::CollisionEnter;
-  const Collision forFirst = CollisionFor(second, event.Impulse, event.Contacts);
-  const Collision forSecond = CollisionFor(first, -event.Impulse, Reversed(event.Contacts));
+  const Collision forFirst = CollisionFor(second, event.Impulse, event.RelativeVelocity, event.Contacts);
+  const Collision forSecond =
+      CollisionFor(first, -event.Impulse, -event.RelativeVelocity, Reversed(event.Contacts));
   auto tell = [enter](const Collision& collision) {
     return [enter, &collision](Component& component) {
       if (enter) {

@@ -24,6 +24,8 @@ struct ContactEvent {
   bool TellFirst = true;
   bool TellSecond = true;
   Vector3 Impulse{0, 0, 0};
+  // For collision enters: First's body velocity minus Second's as the step began.
+  Vector3 RelativeVelocity{0, 0, 0};
   std::vector<ContactPoint> Contacts;
 };
 

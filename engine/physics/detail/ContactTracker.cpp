@@ -20,6 +20,10 @@ float TouchDistance(const BodyRecord& a, const BodyRecord& b, float contactOffse
   return trigger ? 0 : contactOffset;
 }
 
+Vector3 VelocityOf(const BodyRecord& record) {
+  return record.GetKind() == BodyRecord::Kind::Body ? record.VelocityBeforeStep : Vector3(0);
+}
+
 }  // namespace
 
 std::size_t ContactTracker::PairKeyHash::operator()(const PairKey& key) const {
@@ -37,8 +41,9 @@ ContactEvent ContactTracker::EventFor(const TrackedPair& pair, ContactEvent::Typ
   return event;
 }
 
-const std::vector<ContactEvent>& ContactTracker::Update(btDispatcher& dispatcher, float contactOffset) {
-  CollectPairs(dispatcher, contactOffset);
+const std::vector<ContactEvent>& ContactTracker::Update(btDispatcher& dispatcher, float contactOffset,
+                                                        const std::vector<Touch>& extra) {
+  CollectPairs(dispatcher, contactOffset, extra);
   _events.clear();
   _collisionEnters.clear();
   for (const TrackedPair& pair : _previous) {
@@ -60,10 +65,12 @@ const std::vector<ContactEvent>& ContactTracker::Update(btDispatcher& dispatcher
       _events.push_back(EventFor(pair, known ? Type::TriggerStay : Type::TriggerEnter, i));
     } else if (!known) {
       _collisionEnters.emplace(pair.Key, _events.size());
-      _events.push_back(EventFor(pair, Type::CollisionEnter, i));
+      ContactEvent enter = EventFor(pair, Type::CollisionEnter, i);
+      enter.RelativeVelocity = VelocityOf(*pair.FirstRecord) - VelocityOf(*pair.SecondRecord);
+      _events.push_back(std::move(enter));
     }
   }
-  if (!_collisionEnters.empty()) FillCollisionData(dispatcher, contactOffset);
+  if (!_collisionEnters.empty()) FillCollisionData(dispatcher, contactOffset, extra);
   _previous.swap(_current);
   _previousIndex.swap(_currentIndex);
   return _events;
@@ -75,7 +82,8 @@ void ContactTracker::MarkTold(std::size_t pairIndex, bool first, bool second) {
   _previous[pairIndex].SecondTold = second;
 }
 
-void ContactTracker::CollectPairs(btDispatcher& dispatcher, float contactOffset) {
+void ContactTracker::CollectPairs(btDispatcher& dispatcher, float contactOffset,
+                                  const std::vector<Touch>& extra) {
   _current.clear();
   _currentIndex.clear();
   const int manifolds = dispatcher.getNumManifolds();
@@ -100,6 +108,7 @@ void ContactTracker::CollectPairs(btDispatcher& dispatcher, float contactOffset)
       AddPair(*a, *recordA, *b, *recordB);
     }
   }
+  for (const Touch& touch : extra) AddPair(*touch.A, *touch.RecordA, *touch.B, *touch.RecordB);
 }
 
 void ContactTracker::AddPair(Collider& a, const BodyRecord& recordA, Collider& b, const BodyRecord& recordB) {
@@ -115,10 +124,12 @@ void ContactTracker::AddPair(Collider& a, const BodyRecord& recordA, Collider& b
   const PairKey key{first.Id(), second.Id(), trigger};
   if (_currentIndex.contains(key)) return;
   _currentIndex.emplace(key, _current.size());
-  _current.push_back({key, Ref<Collider>(first), Ref<Collider>(second)});
+  _current.push_back({key, Ref<Collider>(first), Ref<Collider>(second), aFirst ? &recordA : &recordB,
+                      aFirst ? &recordB : &recordA});
 }
 
-void ContactTracker::FillCollisionData(btDispatcher& dispatcher, float contactOffset) {
+void ContactTracker::FillCollisionData(btDispatcher& dispatcher, float contactOffset,
+                                       const std::vector<Touch>& extra) {
   const int manifolds = dispatcher.getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
     const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
@@ -144,6 +155,19 @@ void ContactTracker::FillCollisionData(btDispatcher& dispatcher, float contactOf
           {FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f), towardsFirst,
            point.getDistance()});
     }
+  }
+  // Pairs no manifold point showed take the closest points found beside Bullet.
+  for (const Touch& touch : extra) {
+    if (!touch.ContactOfA) continue;
+    const bool aFirst = touch.A->Id() < touch.B->Id();
+    const auto enter = _collisionEnters.find(
+        {aFirst ? touch.A->Id() : touch.B->Id(), aFirst ? touch.B->Id() : touch.A->Id(), false});
+    if (enter == _collisionEnters.end()) continue;
+    ContactEvent& event = _events[enter->second];
+    if (!event.Contacts.empty()) continue;
+    ContactPoint contact = *touch.ContactOfA;
+    if (!aFirst) contact.Normal = -contact.Normal;
+    event.Contacts.push_back(contact);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "game/Behaviours/Skins/SkinSelectionRaycastBehaviour.h"
 
+#include <limits>
+
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -29,7 +31,10 @@ void SkinSelectionRaycastBehaviour::Update() {
 SwitchSkinButtonBehaviour* SkinSelectionRaycastBehaviour::StandUnderPointer() {
   const auto& input = GetScene().Locate<engine::input::Input>();
   const engine::render::Ray ray = changeSkinCamera->ScreenPointToRay(input.PointerPosition());
-  const auto hit = engine::physics::Physics::Raycast(GetScene(), ray.origin, ray.direction);
+  // The stands have solid colliders; no trigger on the way may hide one.
+  const auto hit = engine::physics::Physics::Raycast(
+      GetScene(), ray.origin, ray.direction, std::numeric_limits<float>::infinity(),
+      engine::physics::PhysicsWorld::AllLayers, engine::physics::TriggerQuery::Ignore);
   if (!hit) return nullptr;
   engine::Transform* parent = hit->HitCollider->GetTransform().GetParent();
   return parent ? parent->GetGameObject().GetComponent<SwitchSkinButtonBehaviour>() : nullptr;

@@ -82,4 +82,45 @@ TEST_F(TransformTest, SiblingOrder) {
   EXPECT_FALSE(parent.IsChildOf(third));
 }
 
+TEST_F(TransformTest, RotateAroundSwingsThePositionAndTurnsTheRotation) {
+  // A child under a moved, scaled parent: RotateAround works in world space whatever the hierarchy.
+  parent.SetPosition({2, 0, 0});
+  parent.SetLocalScale({2, 2, 2});
+  child.SetPosition({3, 1, 0});
+  child.SetEulerAngles({0, 0, 0});
+  child.RotateAround({3, 0, 2}, {0, 1, 0}, 90);
+  // About +Y by 90 degrees, as Rotate turns: +Z goes to +X, so the offset (0, 1, -2) becomes (-2, 1, 0).
+  ExpectNear(child.GetPosition(), {1, 1, 2});
+  ExpectNear(child.Forward(), {1, 0, 0});
+
+  engine::Transform& rotated = scene.CreateGameObject("rotated").GetTransform();
+  rotated.Rotate({0, 90, 0});
+  ExpectNear(rotated.Forward(), child.Forward());
+
+  // The axis need not be unit length; a full turn comes back; a zero axis leaves everything alone.
+  child.RotateAround({3, 0, 2}, {0, -5, 0}, 90);
+  ExpectNear(child.GetPosition(), {3, 1, 0});
+  ExpectNear(child.Forward(), {0, 0, 1});
+  child.RotateAround({0, 0, 0}, {1, 0, 0}, 360);
+  ExpectNear(child.GetPosition(), {3, 1, 0});
+  child.RotateAround({0, 0, 0}, {0, 0, 0}, 45);
+  ExpectNear(child.GetPosition(), {3, 1, 0});
+  ExpectNear(child.Forward(), {0, 0, 1});
+}
+
+TEST_F(TransformTest, RotateAroundATiltedAxisKeepsTheDistanceToThePoint) {
+  child.SetPosition({1, 2, 3});
+  const engine::Vector3 point{-1, 0, 1};
+  const engine::Vector3 axis{1, 1, 0};
+  for (int i = 0; i < 7; ++i) child.RotateAround(point, axis, 51.4285714f);
+  // Seven sevenths of a turn about any axis: back where it started, the offset's length unchanged.
+  ExpectNear(child.GetPosition(), {1, 2, 3});
+  child.RotateAround(point, axis, 120);
+  EXPECT_NEAR(glm::length(child.GetPosition() - point), glm::length(engine::Vector3(2, 2, 2)), 1e-4f);
+  // Points on the axis do not move.
+  child.SetPosition(point + axis * 3.0f);
+  child.RotateAround(point, axis, 77);
+  ExpectNear(child.GetPosition(), point + axis * 3.0f);
+}
+
 }  // namespace

@@ -180,8 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "stage row 3: field \"day\"", "days must ascend"},
         BrokenCase{"UnknownMiniGame", [](json& g) { g["stage"][1]["miniGame"] = 1234; },
                    "stage row 2: field \"miniGame\"", "unknown mini-game number 1234"},
-        BrokenCase{"MiniGameWithoutManager", [](json& g) { g["stage"][1]["miniGame"] = 2001; },
-                   "stage row 2: field \"miniGame\"", "mini-game 2001 (Curling) has no manager"},
+        BrokenCase{"MiniGameWithoutManager", [](json& g) { g["stage"][1]["miniGame"] = 1201; },
+                   "stage row 2: field \"miniGame\"", "mini-game 1201 (Wiping) has no manager"},
         BrokenCase{"ItemCountZero", [](json& g) { g["stage"][0]["miniGameParameters"] = "0"; },
                    "stage row 1: field \"miniGameParameters\"", "an integer from 1 to 1000, found \"0\""},
         BrokenCase{"ItemCountTooLarge", [](json& g) { g["stage"][0]["miniGameParameters"] = "1001"; },
@@ -304,10 +304,14 @@ TEST(AuthoredMasterDataTest, LoadsAndMeetsTheAuthoringRules) {
     std::vector<int> vips, pays;
     for (const auto& stage : stages) {
       pays.push_back(stage.Pay1());
-      if (stage.ID() > 1) {
+      const bool checkout = stage.MiniGame() == MiniGameStateType::Scanning ||
+                            stage.MiniGame() == MiniGameStateType::ScanningVIP;
+      if (stage.ID() > 1 && checkout) {
         const int items = std::stoi(*stage.MiniGameParameters());
         EXPECT_GE(items, 8) << "stage " << stage.ID();
         EXPECT_LE(items, 15) << "stage " << stage.ID();
+      }
+      if (stage.ID() > 1) {
         EXPECT_GE(stage.Pay1(), stages[static_cast<std::size_t>(stage.ID() - 2)].Pay1()) << "pays rise";
       }
       EXPECT_LE(stage.Pay1(), stage.Pay2());

@@ -33,6 +33,9 @@ TEST_F(CollisionTest, LandingReportsOneEnterWithTheImpulseOnBothSides) {
   // Landing at about 7.7 m/s, a 1 kg box takes an upward impulse of that order.
   EXPECT_GT(onBox.Impulse.y, 1.0f);
   EXPECT_NEAR(onFloor.Impulse.y, -onBox.Impulse.y, 1e-4f);
+  // The box was coming down at about 7 m/s as the landing step began.
+  EXPECT_NEAR(onBox.RelativeVelocity.y, -7.0f, 0.5f);
+  ExpectNear(onFloor.RelativeVelocity, -onBox.RelativeVelocity, 1e-4f);
   EXPECT_EQ(onBox.OtherRigidbody, nullptr);
   EXPECT_EQ(onFloor.OtherRigidbody, box->GetComponent<Rigidbody>());
   EXPECT_EQ(onFloor.OtherGameObject, box);

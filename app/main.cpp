@@ -148,8 +148,7 @@ int main(int argc, char** argv) {
                      "play a recorded run back (headless unless --offscreen) from its starting save")
           ->check(NotEmpty)
           ->check(CLI::ExistingFile)
-          ->excludes(recordOption)
-          ->excludes(headlessFlag);
+          ->excludes(recordOption);
   // A replay brings its own input, clock, seed and save.
   for (const char* own : {"--save-dir", "--seed", "--fixed-dt", "--frames", "--game-seconds", "--now",
                           "--ads", "--script", "--monkey", "--autoplay"}) {

@@ -29,6 +29,14 @@ const std::map<std::string_view, Kind>& KindNames() {
   return names;
 }
 
+bool HasFinger(Kind kind) {
+  return kind == Kind::TouchDown || kind == Kind::TouchMove || kind == Kind::TouchUp;
+}
+
+bool HasPosition(Kind kind) {
+  return kind == Kind::Press || kind == Kind::Move || kind == Kind::TouchDown || kind == Kind::TouchMove;
+}
+
 std::string_view KindName(Kind kind) {
   for (const auto& [name, value] : KindNames()) {
     if (value == kind) return name;
@@ -128,11 +136,10 @@ ReplayEvent ReadEvent(LineReader& line, std::int64_t frame) {
   const std::string_view word = line.Word();
   if (const auto kind = KindNames().find(word); kind != KindNames().end()) {
     input::InputEvent input{.kind = kind->second};
-    if (input.kind == Kind::TouchDown || input.kind == Kind::TouchMove || input.kind == Kind::TouchUp) {
+    if (HasFinger(input.kind)) {
       input.touchId = line.Whole<int>("finger", INT_MIN, INT_MAX);
     }
-    if (input.kind == Kind::Press || input.kind == Kind::Move || input.kind == Kind::TouchDown ||
-        input.kind == Kind::TouchMove) {
+    if (HasPosition(input.kind)) {
       input.position = line.Position();
     }
     if (input.kind == Kind::Wheel) input.wheel = static_cast<float>(line.Real("wheel"));
@@ -275,11 +282,10 @@ std::string ReplayFile::Text() const {
     out << event.frame << " ";
     if (const auto* input = std::get_if<input::InputEvent>(&event.what)) {
       out << KindName(input->kind);
-      if (input->kind == Kind::TouchDown || input->kind == Kind::TouchMove || input->kind == Kind::TouchUp) {
+      if (HasFinger(input->kind)) {
         out << " " << input->touchId;
       }
-      if (input->kind == Kind::Press || input->kind == Kind::Move || input->kind == Kind::TouchDown ||
-          input->kind == Kind::TouchMove) {
+      if (HasPosition(input->kind)) {
         out << " " << Point(input->position);
       }
       if (input->kind == Kind::Wheel) out << " " << Number(input->wheel, 9);

@@ -25,27 +25,28 @@ struct KindStage {
   std::string kind;
   std::string group;
   int stage = 0;
+  bool vip = false;
 };
 
 // The first stage of every kind the module table plays, from the authored tables, so a kind added to
-// the table and the data is covered without touching this file. Stage 1 is left out: it skips the
-// title, where the runs press the start button.
+// the table and the data is covered without touching this file; stage 0 when the tables hold none.
+// Stage 1 is left out: it skips the title, where the runs press the start button.
 std::vector<KindStage> StagesOfEveryKind() {
   const auto groups = Brindle::Schemas::MasterDataLoader::Load(DataDirectory, testsupport::GameSkinNames());
   std::vector<KindStage> stages;
   for (const auto& module : Brindle::MiniGames::MiniGameModuleTable::Modules()) {
     if (!module.canEndStage) continue;
     for (const auto kind : module.kinds) {
-      const auto name = std::string(Brindle::Enums::MiniGameStateName(kind).value_or("Unknown"));
-      bool found = false;
+      KindStage found{std::string(Brindle::Enums::MiniGameStateName(kind).value_or("Unknown")), "", 0};
       for (const auto& group : groups) {
         for (const auto& stage : group.MasterData->Stage()) {
-          if (found || stage.MiniGame() != kind || stage.ID() == 1) continue;
-          stages.push_back({name, group.MasterData->Name(), stage.ID()});
-          found = true;
+          if (found.stage != 0 || stage.MiniGame() != kind || stage.ID() == 1) continue;
+          found.group = group.MasterData->Name();
+          found.stage = stage.ID();
+          found.vip = stage.IsVIP();
         }
       }
-      EXPECT_TRUE(found) << "no stage of " << name << " in the tables";
+      stages.push_back(found);
     }
   }
   return stages;
@@ -78,20 +79,25 @@ std::vector<std::string> Joined(std::vector<std::string> first, const std::vecto
   return first;
 }
 
-// Taps and drags over the middle of the screen, where every mini-game plays.
-const std::string PlayingScript =
-    "wait 10\n"
-    "button StartButton\n"
-    "wait 60\n"
-    "tap 270 480\n"
-    "wait 20\n"
-    "drag 150 300 400 650 30\n"
-    "tap 200 500\n"
-    "wait 30\n"
-    "drag 400 300 150 650 40\n"
-    "tap 330 420\n"
-    "wait 120\n"
-    "quit\n";
+// Starts the stage, then taps and drags over the middle of the screen, where every mini-game plays. A
+// VIP stage starts behind a rewarded advertisement this script does not sit through: it stays on the
+// title, and the bot's run is the one that plays it.
+std::string PlayingScript(const KindStage& stage) {
+  return std::string(
+             "wait 10\n"
+             "button StartButton\n"
+             "wait 60\n") +
+         (stage.vip ? "" : "expect-state InGame\n") +
+         "tap 270 480\n"
+         "wait 20\n"
+         "drag 150 300 400 650 30\n"
+         "tap 200 500\n"
+         "wait 30\n"
+         "drag 400 300 150 650 40\n"
+         "tap 330 420\n"
+         "wait 120\n"
+         "quit\n";
+}
 
 enum class Driver { Autoplay, Monkey, Script };
 
@@ -123,7 +129,7 @@ class ReplayTest : public ::testing::Test {
                                        Recording().string(),
                                        "--report",
                                        (_dir.Path() / "run.json").string()};
-    const auto script = WriteFile(_dir.Path() / "play.txt", PlayingScript);
+    const auto script = WriteFile(_dir.Path() / "play.txt", PlayingScript(stage));
     switch (driver) {
       case Driver::Autoplay:
         arguments = Joined(arguments, {"--autoplay", "--stages", "1"});
@@ -160,25 +166,30 @@ class ReplayTest : public ::testing::Test {
   std::string _recordErrors;
 };
 
-TEST_F(ReplayTest, EveryKindPlayedByTheBotTheMonkeyAndAScriptReplaysToTheSameReport) {
-  for (const KindStage& stage : StagesOfEveryKind()) {
-    for (const Driver driver : {Driver::Autoplay, Driver::Monkey, Driver::Script}) {
-      SCOPED_TRACE(stage.kind + " stage " + std::to_string(stage.stage) + " of " + stage.group + ", " +
-                   DriverName(driver));
-      ASSERT_EQ(Record(stage, driver), 0) << _recordErrors;
-      const nlohmann::json recorded = Recorded();
-      if (driver == Driver::Autoplay) {
-        ASSERT_EQ(recorded["stages"].size(), 1u) << recorded.dump(2);
-        EXPECT_EQ(recorded["stages"][0]["kind"], stage.kind);
-      }
-      // The run must have left the starting save, or a replay from an empty one could pass as well.
-      EXPECT_NE(recorded["final"]["StageCount"], nullptr);
-      const auto replay = Replay();
-      ASSERT_EQ(replay.exitCode, 0) << replay.err;
-      EXPECT_EQ(Replayed(), recorded);
+class ReplayKindTest : public ReplayTest, public ::testing::WithParamInterface<KindStage> {};
+
+TEST_P(ReplayKindTest, TheBotAMonkeyAndAScriptReplayToTheSameReport) {
+  const KindStage& stage = GetParam();
+  ASSERT_GT(stage.stage, 0) << "no stage of " << stage.kind << " past stage 1 in the tables";
+  for (const Driver driver : {Driver::Autoplay, Driver::Monkey, Driver::Script}) {
+    SCOPED_TRACE(stage.kind + " stage " + std::to_string(stage.stage) + " of " + stage.group + ", " +
+                 DriverName(driver));
+    ASSERT_EQ(Record(stage, driver), 0) << _recordErrors;
+    const nlohmann::json recorded = Recorded();
+    if (driver == Driver::Autoplay) {
+      ASSERT_EQ(recorded["stages"].size(), 1u) << recorded.dump(2);
+      EXPECT_EQ(recorded["stages"][0]["kind"], stage.kind);
     }
+    // The run must have left the starting save, or a replay from an empty one could pass as well.
+    EXPECT_NE(recorded["final"]["StageCount"], nullptr);
+    const auto replay = Replay();
+    ASSERT_EQ(replay.exitCode, 0) << replay.err;
+    EXPECT_EQ(Replayed(), recorded);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, ReplayKindTest, ::testing::ValuesIn(StagesOfEveryKind()),
+                         [](const ::testing::TestParamInfo<KindStage>& info) { return info.param.kind; });
 
 TEST_F(ReplayTest, AReplayStartsFromTheRecordedSaveAndLeavesTheRealSaveAlone) {
   const KindStage stage = StagesOfEveryKind().back();

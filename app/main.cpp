@@ -132,7 +132,8 @@ int main(int argc, char** argv) {
   cli.add_option("--monkey", monkeyEvents, "N seeded random pointer events anywhere on screen")
       ->check(WholeNumber<int>(0));
   int stages = 0;
-  auto* autoplayFlag = cli.add_flag("--autoplay", options.autoplay,
+  Brindle::Scene::GameOptions game;
+  auto* autoplayFlag = cli.add_flag("--autoplay", game.autoplay,
                                     "a bot plays through the input layer, pressing the real buttons");
   cli.add_option("--stages", stages,
                  "with --autoplay: quit once N stages have been left through their result")
@@ -174,7 +175,7 @@ int main(int argc, char** argv) {
   if (cli.count("--screenshot")) options.screenshotPath = screenshotPath;
   if (cli.count("--script")) options.scriptPath = scriptPath;
   if (cli.count("--monkey")) options.monkeyEvents = monkeyEvents;
-  if (cli.count("--stages")) options.stages = stages;
+  if (cli.count("--stages")) game.stages = stages;
   if (cli.count("--record")) options.recordPath = recordPath;
   if (cli.count("--now")) {
     options.now = engine::services::LocalTime::Parse(now);
@@ -192,7 +193,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "brindle-mart: --ads: %s (see --help)\n", e.what());
       return ExitBadArguments;
     }
-  } else if (options.autoplay) {
+  } else if (game.autoplay) {
     // A bot has no use for waiting out house ads unless asked to.
     options.ads = engine::services::AdSettings::Parse("instant");
   }
@@ -235,7 +236,7 @@ int main(int argc, char** argv) {
     }
     engine::app::Application application(options);
     const Brindle::Scene::PlatformBindings bindings(application.GetScene());
-    Brindle::Scene::GameSceneBuilder::Build(application);
+    Brindle::Scene::GameSceneBuilder::Build(application, game);
     const int exitCode = application.Run();
     // The game's objects go while the services they report to are still bound.
     application.GetScene().DestroyAllNow();

@@ -28,7 +28,6 @@ BotGame::BotGame(engine::app::DisplayMode display, bool autoplay, int storedStag
   engine::app::ApplicationOptions options;
   options.display = display;
   options.seed = 11;
-  options.autoplay = autoplay;
   options.ads.instant = true;
   options.saveDirectory = _save.Path();
   options.dataDirectory = DataDirectory;
@@ -39,7 +38,9 @@ BotGame::BotGame(engine::app::DisplayMode display, bool autoplay, int storedStag
   store.SetString("Version", std::string("v") + AppVersion);
   store.SetString("MasterDataName", "MasterDataM");
   store.SetInt("StageCount", storedStage);
-  Brindle::Scene::GameSceneBuilder::Build(*_application);
+  Brindle::Scene::GameOptions game;
+  game.autoplay = autoplay;
+  Brindle::Scene::GameSceneBuilder::Build(*_application, game);
   Frame();
   _manager = _application->GetScene().FindComponent<Brindle::Managers::ApplicationManager>(true);
 }

@@ -265,30 +265,20 @@ bool Application::LimitReached() const {
 
 void Application::WriteReport(double wallSeconds) const {
   const FrameStats::Summary frameMs = _frameStats.Summarise();
-  nlohmann::json stages = nlohmann::json::array();
-  for (const StageReport& stage : _stages) {
-    stages.push_back({{"stage", stage.stage},
-                      {"day", stage.day},
-                      {"kind", stage.kind},
-                      {"result", stage.result},
-                      {"stars", stage.stars},
-                      {"pay", stage.pay},
-                      {"coinsAfter", stage.coinsAfter}});
-  }
   nlohmann::json final = nlohmann::json::object();
   for (const auto& [key, value] : _store->All()) {
     std::visit([&, &k = key](const auto& v) { final[k] = v; }, value);
   }
-  const nlohmann::json report = {
+  nlohmann::json report = {
       {"version", _options.appVersion},
       {"seed", _options.seed},
       {"frames", _scene->GetTime().frameCount()},
       {"gameSeconds", _scene->GetTime().timeAsDouble()},
       {"wallSeconds", wallSeconds},
-      {"stages", stages},
       {"final", final},
       {"frameMs", {{"mean", frameMs.mean}, {"p50", frameMs.p50}, {"p99", frameMs.p99}, {"max", frameMs.max}}},
   };
+  for (const auto& [key, value] : _reportFields) report[key] = value();
   services::WriteFileAtomically(*_options.reportPath, report.dump(2) + "\n");
 }
 

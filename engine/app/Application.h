@@ -4,12 +4,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/app/ApplicationOptions.h"
 #include "engine/app/FrameStats.h"
 #include "engine/app/SaveDirectoryLock.h"
-#include "engine/app/StageReport.h"
 #include "engine/app/StopSignals.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Scene.h"
@@ -59,9 +61,10 @@ class Application {
   void SetSceneStateSource(std::function<std::string()> source) { _sceneStateSource = std::move(source); }
   // Limits the report's frame times to frames that begin while sampled() holds (every frame by default).
   void SetFrameSampling(std::function<bool()> sampled) { _frameSampling = std::move(sampled); }
-  // Adds a stage to the report.
-  void RecordStage(StageReport stage) { _stages.push_back(std::move(stage)); }
-  const std::vector<StageReport>& Stages() const { return _stages; }
+  // Adds a field to the report, whose value the game gives when the report is written.
+  void SetReportField(std::string key, std::function<nlohmann::json()> value) {
+    _reportFields.emplace_back(std::move(key), std::move(value));
+  }
   // Runs frames until the frame or game-time limit, a quit request (or the window closes), the end of
   // a headless monkey's events or a stop signal, then writes the report and the screenshot. Headless
   // and offscreen frames last the fixed frame time; window frames follow the wall clock. Returns the
@@ -103,7 +106,7 @@ class Application {
   FrameStats _frameStats;
   std::function<std::string()> _sceneStateSource;
   std::function<bool()> _frameSampling;
-  std::vector<StageReport> _stages;
+  std::vector<std::pair<std::string, std::function<nlohmann::json()>>> _reportFields;
   bool _quitRequested = false;
 };
 

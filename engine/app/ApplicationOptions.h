@@ -33,9 +33,6 @@ struct ApplicationOptions {
   // Scripted input (--script) and seeded random pointer events (--monkey).
   std::optional<std::filesystem::path> scriptPath;
   std::optional<int> monkeyEvents;
-  // A bot plays (--autoplay); the run ends once that many stages were left through their result.
-  bool autoplay = false;
-  std::optional<int> stages;
   // How the house ads behave (--ads).
   services::AdSettings ads;
   // Where the run is written down for replaying (--record).

@@ -1,6 +1,13 @@
 #include "engine/core/Component.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
 #include "engine/core/Log.h"
+#include "engine/core/RequiredField.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -25,6 +32,25 @@ void Component::SetEnabled(bool enabled) {
 
 bool Component::IsActiveAndEnabled() const {
   return _live;
+}
+
+std::string Component::TypeName() const {
+  int status = 0;
+  const std::unique_ptr<char, void (*)(void*)> demangled(
+      abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status), std::free);
+  const std::string full = status == 0 && demangled ? demangled.get() : typeid(*this).name();
+  // Namespaces go; template arguments, which may hold "::" too, stay.
+  const std::size_t arguments = full.find('<');
+  const std::size_t scope = full.rfind("::", arguments);
+  return scope == std::string::npos ? full : full.substr(scope + 2);
+}
+
+std::vector<std::string_view> Component::UnsetRequiredFields() const {
+  std::vector<std::string_view> unset;
+  for (const RequiredField* field : _requiredFields) {
+    if (!field->IsSet()) unset.push_back(field->FieldName());
+  }
+  return unset;
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -13,6 +15,7 @@ struct Collision;
 }  // namespace physics
 
 class GameObject;
+class RequiredField;
 class Scene;
 class Time;
 class Transform;
@@ -34,6 +37,11 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   // Enabled, on an object active in the hierarchy, and not destroyed.
   bool IsActiveAndEnabled() const;
+
+  // The component's class name without its namespaces ("HomeView"), for messages.
+  std::string TypeName() const;
+  // The names of its Required fields that are still empty, in declaration order.
+  std::vector<std::string_view> UnsetRequiredFields() const;
 
   template <class T>
   T* GetComponent() const;
@@ -71,6 +79,7 @@ class Component : public Object {
 
  private:
   friend class GameObject;
+  friend class RequiredField;
   friend class Scene;
 
   // Brings the hooks in line with "enabled and active in the hierarchy".
@@ -78,6 +87,7 @@ class Component : public Object {
   void RunStart();
 
   GameObject* _gameObject = nullptr;
+  std::vector<const RequiredField*> _requiredFields;
   bool _enabled = true;
   bool _awoken = false;
   bool _live = false;  // OnEnable ran and OnDisable has not

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/FatalError.h"
 #include "engine/core/Log.h"
+#include "engine/core/UnsetFieldsError.h"
 
 namespace engine {
 
@@ -61,9 +62,24 @@ void Scene::BuildDeferred(const std::function<void()>& build) {
   if (--_deferDepth > 0) return;
   std::vector<Ref<Component>> deferred;
   deferred.swap(_deferredActivation);
+  CheckRequiredFields(deferred);
   for (const Ref<Component>& ref : deferred) {
     if (Component* component = ref.Get()) component->RefreshActivity();
   }
+}
+
+void Scene::CheckRequiredFields(const std::vector<Ref<Component>>& components) {
+  std::string unset;
+  for (const Ref<Component>& ref : components) {
+    const Component* component = ref.Get();
+    if (!component) continue;
+    for (const std::string_view field : component->UnsetRequiredFields()) {
+      unset += unset.empty() ? "" : ", ";
+      unset += "object \"" + component->GetGameObject().GetName() + "\" " + component->TypeName() + "." +
+               std::string(field);
+    }
+  }
+  if (!unset.empty()) throw UnsetFieldsError("required fields not set: " + unset);
 }
 
 bool Scene::DefersActivation(Component& component) {

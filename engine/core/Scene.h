@@ -43,6 +43,8 @@ class Scene {
                           const Quaternion& rotation = Quaternion(1, 0, 0, 0));
   // Runs build with activation held back: components added meanwhile wake (Awake, OnEnable) only
   // when it returns, in the order they were added, so they can find each other as in a loaded scene.
+  // Before any of them wakes, every Required field they hold must be set: otherwise it throws
+  // UnsetFieldsError naming each unset one by object, component and field, and none of them wakes.
   void BuildDeferred(const std::function<void()>& build);
   // Removes the object, its children and components at the end of the frame, or once delaySeconds
   // of game time have passed.
@@ -110,6 +112,7 @@ class Scene {
   };
 
   void RegisterComponent(Component& component);
+  static void CheckRequiredFields(const std::vector<Ref<Component>>& components);
   bool DefersActivation(Component& component);
   void QueueStart(Component& component);
   void RunHooks(FramePhase phase, float deltaTime);

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/app/Application.h"
 #include "engine/core/Scene.h"
 #include "game/MiniGames/MiniGameModuleTable.h"
@@ -21,7 +23,27 @@ std::string KindName(Enums::MiniGameStateType kind) {
   return std::string(Enums::MiniGameStateName(kind).value_or("Unknown"));
 }
 
+nlohmann::json ToJson(const std::vector<StageReport>& stages) {
+  nlohmann::json list = nlohmann::json::array();
+  for (const StageReport& stage : stages) {
+    list.push_back({{"stage", stage.stage},
+                    {"day", stage.day},
+                    {"kind", stage.kind},
+                    {"result", stage.result},
+                    {"stars", stage.stars},
+                    {"pay", stage.pay},
+                    {"coinsAfter", stage.coinsAfter}});
+  }
+  return list;
+}
+
 }  // namespace
+
+void StageReporter::Awake() {
+  if (auto* application = GetScene().TryLocate<engine::app::Application>()) {
+    application->SetReportField("stages", [stages = _stages] { return ToJson(*stages); });
+  }
+}
 
 void StageReporter::Start() {
   auto* application = GetScene().TryLocate<engine::app::Application>();
@@ -48,7 +70,7 @@ void StageReporter::Start() {
 
 void StageReporter::OnSceneState(SceneStateType previous, SceneStateType next) {
   if (IsResult(next)) {
-    engine::app::StageReport stage;
+    StageReport stage;
     stage.stage = playerPrefsManager->StageCount()->Value();
     stage.day = applicationManager->DayCount()->Value();
     stage.kind = KindName(applicationManager->MiniGameState()->Value());
@@ -67,30 +89,29 @@ void StageReporter::OnSceneState(SceneStateType previous, SceneStateType next) {
 void StageReporter::OnStageCount(std::int32_t previous) {
   // Only a skipped VIP stage moves the counter on the title.
   if (applicationManager->SceneState()->Value() != SceneStateType::Title) return;
-  engine::app::StageReport stage;
+  StageReport stage;
   stage.stage = previous;
   stage.day = masterDataManager->StageNumberToDayNumber(previous);
-  // Only VIP checkouts can be skipped.
-  stage.kind = KindName(Enums::MiniGameStateType::ScanningVIP);
+  stage.kind = KindName(masterDataManager->LookUpStage(previous)->MiniGame());
   stage.result = "skipped";
   stage.coinsAfter = playerPrefsManager->CoinCount()->Value();
   Record(std::move(stage));
 }
 
-void StageReporter::Record(engine::app::StageReport stage) {
+void StageReporter::Record(StageReport stage) {
   auto* application = GetScene().TryLocate<engine::app::Application>();
   if (!application) return;
-  if (application->Options().autoplay) {
+  if (printStages) {
     std::printf("stage %d (day %d) %s: %s, %d stars, pay %d, coins %d\n", stage.stage, stage.day,
                 stage.kind.c_str(), stage.result.c_str(), stage.stars, stage.pay, stage.coinsAfter);
     std::fflush(stdout);
   }
   const bool countsTowardsLimit = stage.result != "skipped";
-  application->RecordStage(std::move(stage));
-  if (!countsTowardsLimit || !application->Options().stages) return;
+  _stages->push_back(std::move(stage));
+  if (!countsTowardsLimit || !stageLimit) return;
   int left = 0;
-  for (const auto& recorded : application->Stages()) left += recorded.result != "skipped" ? 1 : 0;
-  if (left >= *application->Options().stages) application->RequestQuit();
+  for (const auto& recorded : *_stages) left += recorded.result != "skipped" ? 1 : 0;
+  if (left >= *stageLimit) application->RequestQuit();
 }
 
 }  // namespace Brindle::Automation

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <vector>
 
-#include "engine/app/StageReport.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
+#include "game/Automation/StageReport.h"
 #include "game/Common/ReactiveBehaviourBase.h"
 #include "game/Managers/ApplicationManager.h"
 #include "game/Managers/MasterDataManager.h"
@@ -11,25 +14,36 @@
 
 namespace Brindle::Automation {
 
-// Writes each stage into the run's report as it is left through its result or skipped, names the
-// scene state for scripts, prints the stages of an autoplayed run and ends the run after --stages.
+// Writes each stage into the run's report (its "stages" field) as it is left through its result or skipped,
+// names the scene state for scripts, prints the stages of an autoplayed run and ends the run after its limit.
 class StageReporter : public Common::ReactiveBehaviourBase {
  public:
   // Set by the scene author.
-  engine::Ref<Managers::ApplicationManager> applicationManager;
-  engine::Ref<Managers::PlayerPrefsManager> playerPrefsManager;
-  engine::Ref<Managers::MasterDataManager> masterDataManager;
+  engine::Required<Managers::ApplicationManager> applicationManager{this, "applicationManager"};
+  engine::Required<Managers::PlayerPrefsManager> playerPrefsManager{this, "playerPrefsManager"};
+  engine::Required<Managers::MasterDataManager> masterDataManager{this, "masterDataManager"};
+
+  // Prints each stage as it is reported (autoplay); ends the run once this many were left through
+  // their result.
+  bool printStages = false;
+  std::optional<int> stageLimit;
+
+  // The stages reported so far.
+  const std::vector<StageReport>& Stages() const { return *_stages; }
 
  protected:
+  void Awake() override;
   void Start() override;
 
  private:
   void OnSceneState(Enums::SceneStateType previous, Enums::SceneStateType next);
   void OnStageCount(std::int32_t previous);
-  void Record(engine::app::StageReport stage);
+  void Record(StageReport stage);
 
   // The result being shown, written once the player leaves it.
-  std::optional<engine::app::StageReport> _shownResult;
+  std::optional<StageReport> _shownResult;
+  // The stages left so far; shared with the report, which is written after the scene may have gone.
+  std::shared_ptr<std::vector<StageReport>> _stages = std::make_shared<std::vector<StageReport>>();
 };
 
 }  // namespace Brindle::Automation

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "game/Common/ReactiveBehaviourBase.h"
 #include "game/Managers/PrefabsManager.h"
 
@@ -17,7 +18,7 @@ class SwitchScannerSkinBehaviour : public Common::ReactiveBehaviourBase {
   using Instances = std::map<std::string, engine::Ref<engine::GameObject>, std::less<>>;
 
   // Set by the scene author.
-  engine::Ref<Managers::PrefabsManager> prefabsManager;
+  engine::Required<Managers::PrefabsManager> prefabsManager{this, "prefabsManager"};
 
   // The name of the skin to show.
   std::shared_ptr<engine::rx::ReactiveProperty<std::string>> ScannerName();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 
 namespace Brindle::Behaviours {
 
@@ -10,7 +11,7 @@ namespace Brindle::Behaviours {
 class VibrationMute : public engine::Component {
  public:
   // Shown while haptics are off; may be absent. Set by the scene author.
-  engine::Ref<engine::GameObject> circle;
+  engine::Required<engine::GameObject> circle{this, "circle"};
   // Whether haptics are off.
   bool isMute = false;
 

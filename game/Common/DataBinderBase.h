@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "game/Common/ReactiveBehaviourBase.h"
 
 namespace Brindle::Common {
@@ -15,7 +16,7 @@ class DataBinderBase : public ReactiveBehaviourBase {
 
  public:
   // Set by the scene author.
-  engine::Ref<T> dataContext;
+  engine::Required<T> dataContext{this, "dataContext"};
 
   T* DataContext() const { return dataContext.Get(); }
 };

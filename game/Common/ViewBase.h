@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "game/Common/ReactiveBehaviourBase.h"
 #include "game/Common/ViewModelBase.h"
 
@@ -15,7 +16,7 @@ class ViewBase : public ReactiveBehaviourBase {
 
  public:
   // Set by the scene author.
-  engine::Ref<TDataContext> dataContext;
+  engine::Required<TDataContext> dataContext{this, "dataContext"};
 
   TDataContext* DataContext() const { return dataContext.Get(); }
 };

@@ -4,7 +4,7 @@ namespace Brindle::DataBinding {
 
 void CartActivityBinder::Start() {
   AddDisposable(
-      DataContext()->CartSkinName()->Subscribe([display = switchCartSkinBehaviour](const std::string& name) {
+      DataContext()->CartSkinName()->Subscribe([display = switchCartSkinBehaviour.AsRef()](const std::string& name) {
         if (display) display->CartName()->SetValue(name);
       }));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "game/Behaviours/SwitchCartSkinBehaviour.h"
 #include "game/Common/DataBinderBase.h"
 #include "game/Managers/PlayerPrefsManager.h"
@@ -11,7 +12,8 @@ namespace Brindle::DataBinding {
 class CartActivityBinder : public Common::DataBinderBase<Managers::PlayerPrefsManager> {
  public:
   // Set by the scene author.
-  engine::Ref<Behaviours::SwitchCartSkinBehaviour> switchCartSkinBehaviour;
+  engine::Required<Behaviours::SwitchCartSkinBehaviour> switchCartSkinBehaviour{this,
+                                                                                "switchCartSkinBehaviour"};
 
  protected:
   void Start() override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "game/Common/DataBinderBase.h"
 #include "game/Managers/ApplicationManager.h"
 
@@ -11,7 +12,7 @@ namespace Brindle::DataBinding {
 class ChangeScannerSkinActivityBinder : public Common::DataBinderBase<Managers::ApplicationManager> {
  public:
   // Set by the scene author.
-  engine::Ref<engine::GameObject> changeScannerSkin;
+  engine::Required<engine::GameObject> changeScannerSkin{this, "changeScannerSkin"};
 
  protected:
   void Start() override;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "game/Common/DataBinderBase.h"
 #include "game/Enums/SkinType.h"
 #include "game/Managers/PlayerPrefsManager.h"
@@ -15,8 +16,8 @@ class HaloActivityBinder : public Common::DataBinderBase<Managers::PlayerPrefsMa
  public:
   // Set by the scene author.
   Enums::SkinType skinType = Enums::SkinType::Scanner;
-  engine::Ref<engine::GameObject> halo;
-  engine::Ref<engine::GameObject> target;
+  engine::Required<engine::GameObject> halo{this, "halo"};
+  engine::Required<engine::GameObject> target{this, "target"};
 
  protected:
   void Start() override;

@@ -4,7 +4,7 @@ namespace Brindle::DataBinding {
 
 void ScannerActivityBinder::Start() {
   AddDisposable(DataContext()->ScannerSkinName()->Subscribe(
-      [display = switchScannerSkinBehaviour](const std::string& name) {
+      [display = switchScannerSkinBehaviour.AsRef()](const std::string& name) {
         if (display) display->ScannerName()->SetValue(name);
       }));
 }

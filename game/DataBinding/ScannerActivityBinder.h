@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "game/Behaviours/SwitchScannerSkinBehaviour.h"
 #include "game/Common/DataBinderBase.h"
 #include "game/Managers/PlayerPrefsManager.h"
@@ -11,7 +12,8 @@ namespace Brindle::DataBinding {
 class ScannerActivityBinder : public Common::DataBinderBase<Managers::PlayerPrefsManager> {
  public:
   // Set by the scene author.
-  engine::Ref<Behaviours::SwitchScannerSkinBehaviour> switchScannerSkinBehaviour;
+  engine::Required<Behaviours::SwitchScannerSkinBehaviour> switchScannerSkinBehaviour{
+      this, "switchScannerSkinBehaviour"};
 
  protected:
   void Start() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "game/Behaviours/SwitchCartSkinBehaviour.h"
 #include "game/Behaviours/SwitchScannerSkinBehaviour.h"
 #include "game/Common/ReactiveBehaviourBase.h"
@@ -14,10 +15,12 @@ namespace Brindle::DataBinding {
 class SkinBinder : public Common::ReactiveBehaviourBase {
  public:
   // Set by the scene author.
-  engine::Ref<Managers::MasterDataManager> masterDataManager;
-  engine::Ref<Managers::SkinPossessionManager> skinPossessionManager;
-  engine::Ref<Behaviours::SwitchScannerSkinBehaviour> switchScannerSkinBehaviour;
-  engine::Ref<Behaviours::SwitchCartSkinBehaviour> switchCartSkinBehaviour;
+  engine::Required<Managers::MasterDataManager> masterDataManager{this, "masterDataManager"};
+  engine::Required<Managers::SkinPossessionManager> skinPossessionManager{this, "skinPossessionManager"};
+  engine::Required<Behaviours::SwitchScannerSkinBehaviour> switchScannerSkinBehaviour{
+      this, "switchScannerSkinBehaviour"};
+  engine::Required<Behaviours::SwitchCartSkinBehaviour> switchCartSkinBehaviour{this,
+                                                                                "switchCartSkinBehaviour"};
 
  protected:
   void Start() override;

@@ -59,19 +59,23 @@ void AdManager::StartInterstitial(std::string_view adLocationName) {
 }
 
 void AdManager::StartRewardedAd(std::string_view adLocationName, std::function<void()> completedCallback,
-                                std::function<void()> cancelledCallback) {
+                                std::function<void()> cancelledCallback,
+                                std::function<void()> failedCallback) {
   engine::services::AdMediation* service = Service();
   if (!service) {
     engine::Log::Warning("AdManager: a rewarded ad was asked for with no advertising manager running");
+    if (failedCallback) failedCallback();
     return;
   }
   if (!service->IsReady(AdFormat::Rewarded, RewardedUnit())) {
     AnalyticsUtil::RewardedAdNotReady();
     if (GameTime() - _lastRewardedAdLoadTried > ReloadInterval) LoadRewardedAd();
+    if (failedCallback) failedCallback();
     return;
   }
   _onRewardedAdCompleted = std::move(completedCallback);
   _onRewardedAdCancelled = cancelledCallback ? std::move(cancelledCallback) : [] {};
+  _onRewardedAdFailed = std::move(failedCallback);
   _lastRewardedAdLocationName = std::string(adLocationName);
   service->Show(AdFormat::Rewarded, RewardedUnit());
 }
@@ -123,6 +127,7 @@ void AdManager::Start() {
   _rewardedRetryAttempt = 0;
   _onRewardedAdCompleted = {};
   _onRewardedAdCancelled = {};
+  _onRewardedAdFailed = {};
   _lastInterstitialAdLocationName.clear();
   _lastRewardedAdLocationName.clear();
   _lastInterstitialLoadTried = 0;
@@ -154,6 +159,7 @@ void AdManager::OnDestroy() {
     // The callbacks may hold objects of this scene.
     _onRewardedAdCompleted = {};
     _onRewardedAdCancelled = {};
+    _onRewardedAdFailed = {};
     _instance = nullptr;
   }
   ReactiveBehaviourBase::OnDestroy();
@@ -223,11 +229,14 @@ void AdManager::OnRewardedEvent(const AdUnitEvent& event) {
       AnalyticsUtil::RewardedAdDisplayed(_lastRewardedAdLocationName, event.unitId);
       PauseGame(true);
       break;
-    case AdEventKind::DisplayFailed:
-      // The callbacks stay stored until the next request replaces them.
+    case AdEventKind::DisplayFailed: {
+      // The completion and cancellation stay stored until the next request replaces them.
       AnalyticsUtil::RewardedAdFailedToDisplay(event.unitId, event.errorCode);
       LoadRewardedAd();
+      std::function<void()> failed = std::exchange(_onRewardedAdFailed, {});
+      if (failed) failed();
       break;
+    }
     case AdEventKind::Clicked:
       AnalyticsUtil::RewardedAdClicked(event.unitId);
       break;
@@ -236,6 +245,7 @@ void AdManager::OnRewardedEvent(const AdUnitEvent& event) {
       // Taken out before the call, so a callback that asks for another advertisement keeps its own.
       std::function<void()> completed = std::exchange(_onRewardedAdCompleted, {});
       _onRewardedAdCancelled = {};
+      _onRewardedAdFailed = {};
       if (completed) completed();
       break;
     }
@@ -244,6 +254,7 @@ void AdManager::OnRewardedEvent(const AdUnitEvent& event) {
       LoadRewardedAd();
       std::function<void()> cancelled = std::exchange(_onRewardedAdCancelled, {});
       _onRewardedAdCompleted = {};
+      _onRewardedAdFailed = {};
       if (cancelled) cancelled();
       _lastInterstitialDisplayed = GameTime();
       break;

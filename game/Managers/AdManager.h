@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/services/AdMediation.h"
 #include "game/Common/ReactiveBehaviourBase.h"
 #include "game/Enums/SceneStateType.h"
@@ -35,18 +36,20 @@ class AdManager : public Common::ReactiveBehaviourBase {
   static constexpr int MaxRetryExponent = 6;
 
   // Set by the scene author.
-  engine::Ref<PlayerPrefsManager> playerPrefsManager;
-  engine::Ref<ApplicationManager> applicationManager;
-  engine::Ref<AudioManager> audioManager;
+  engine::Required<PlayerPrefsManager> playerPrefsManager{this, "playerPrefsManager"};
+  engine::Required<ApplicationManager> applicationManager{this, "applicationManager"};
+  engine::Required<AudioManager> audioManager{this, "audioManager"};
 
   // The stored seconds between interstitials.
   static float InterstitialInterval();
   // Shows an interstitial when one is ready and the pacing rule allows it.
   static void StartInterstitial(std::string_view adLocationName);
   // Shows a rewarded advertisement: completedCallback runs when the reward is earned,
-  // cancelledCallback when it closes without one. Neither runs when none is ready.
+  // cancelledCallback when it closes without one. Neither runs when none is ready; failedCallback,
+  // when given, runs then (within this call) or when the advertisement fails to display.
   static void StartRewardedAd(std::string_view adLocationName, std::function<void()> completedCallback,
-                              std::function<void()> cancelledCallback = {});
+                              std::function<void()> cancelledCallback = {},
+                              std::function<void()> failedCallback = {});
   // Records the request time and asks the service for an interstitial.
   static void LoadInterstitial();
   // Records the request time and asks the service for a rewarded advertisement.
@@ -90,6 +93,7 @@ class AdManager : public Common::ReactiveBehaviourBase {
   static inline int _rewardedRetryAttempt = 0;
   static inline std::function<void()> _onRewardedAdCompleted;
   static inline std::function<void()> _onRewardedAdCancelled;
+  static inline std::function<void()> _onRewardedAdFailed;
   static inline std::string _lastInterstitialAdLocationName;
   static inline std::string _lastRewardedAdLocationName;
   static inline float _lastInterstitialLoadTried = 0;

@@ -10,6 +10,7 @@
 #include "engine/rx/CombineLatest.h"
 #include "engine/services/Review.h"
 #include "game/Common/Utils/AnalyticsUtil.h"
+#include "game/Common/Utils/DebugUtil.h"
 #include "game/Common/Utils/NotificationUtil.h"
 #include "game/Managers/AdManager.h"
 #include "game/MiniGames/MiniGameManagerBase.h"
@@ -58,6 +59,7 @@ void ApplicationManager::Start() {
   MakeSceneSettingSubscriptions();
   InitializeTitle();
   if (playerPrefsManager->StageCount()->Value() == 1) {
+    rewardInfoProvider->OnStageStarted();
     WriteableSceneState()->SetValue(SceneStateType::InGame);
     CurrentMiniGame()->Value()->StartInGame();
   }
@@ -215,7 +217,17 @@ void ApplicationManager::MakeSceneSettingSubscriptions() {
       }));
 }
 
+bool ApplicationManager::AcceptsResultFrom(MiniGameManagerBase& manager, std::string_view event) {
+  if (&manager == CurrentMiniGame()->Value() && SceneState()->Value() == SceneStateType::InGame) return true;
+  // A manager that is no longer playing (a late timer, a second press) must not move the flow.
+  Common::Utils::DebugUtil::Warning(
+      std::string(event) + " from " + manager.GetGameObject().GetName() + " while it is not in play; ignored",
+      &manager.GetGameObject());
+  return false;
+}
+
 void ApplicationManager::OnVictoried(MiniGameManagerBase& manager) {
+  if (!AcceptsResultFrom(manager, "a victory")) return;
   audioManager->PlayCompleted();
   WriteableSceneState()->SetValue(SceneStateType::ResultVictory);
   AnalyticsUtil::StageComplete(playerPrefsManager->StageCount()->Value(), manager.Pay()->Value(),
@@ -224,6 +236,7 @@ void ApplicationManager::OnVictoried(MiniGameManagerBase& manager) {
 }
 
 void ApplicationManager::OnDefeated(MiniGameManagerBase& manager) {
+  if (!AcceptsResultFrom(manager, "a defeat")) return;
   WriteableSceneState()->SetValue(SceneStateType::ResultDefeat);
   AnalyticsUtil::StageFail(playerPrefsManager->StageCount()->Value(), manager.Pay()->Value(),
                            manager.IsVIP()->Value());
@@ -231,16 +244,27 @@ void ApplicationManager::OnDefeated(MiniGameManagerBase& manager) {
 }
 
 void ApplicationManager::OnContinued(MiniGameManagerBase& manager) {
+  if (!AcceptsResultFrom(manager, "a continue request")) {
+    manager.ContinueAdEndedWithoutReward();
+    return;
+  }
   AnalyticsUtil::ContinueAdStart(playerPrefsManager->StageCount()->Value());
   const std::string& name = manager.GetGameObject().GetName();
   const std::string location = "Continue" + name.substr(0, name.find(' '));
+  const engine::Ref<MiniGameManagerBase> target(&manager);
   AdManager::StartRewardedAd(
       location,
-      [this, target = engine::Ref(&manager)] {
+      [this, target] {
         AnalyticsUtil::ContinueAdComplete(playerPrefsManager->StageCount()->Value());
         if (target) target->ContinueInGame();
       },
-      [this] { AnalyticsUtil::ContinueAdCancel(playerPrefsManager->StageCount()->Value()); });
+      [this, target] {
+        AnalyticsUtil::ContinueAdCancel(playerPrefsManager->StageCount()->Value());
+        if (target) target->ContinueAdEndedWithoutReward();
+      },
+      [target] {
+        if (target) target->ContinueAdEndedWithoutReward();
+      });
 }
 
 void ApplicationManager::InitializeTitle() {
@@ -312,6 +336,7 @@ void ApplicationManager::InitializeTitle() {
 
 void ApplicationManager::StartInGame() {
   AnalyticsUtil::StageStart(playerPrefsManager->StageCount()->Value());
+  rewardInfoProvider->OnStageStarted();
   WriteableSceneState()->SetValue(SceneStateType::InGame);
   CurrentMiniGame()->Value()->StartInGame();
 }
@@ -333,25 +358,25 @@ void ApplicationManager::GoToChangeScannerSkin() {
 }
 
 void ApplicationManager::EarnPay() {
-  AddCoins(MiniGamePay()->Value());
+  playerPrefsManager->AddCoins(MiniGamePay()->Value());
+  // Leaving a won (or a lost VIP) result moves the counter on: from now on a quit must not replay
+  // the stage and pay it again. The screens after the result still show this stage.
+  const SceneStateType state = SceneState()->Value();
+  if (state == SceneStateType::ResultVictory || (state == SceneStateType::ResultDefeat && IsVIP()->Value()))
+    playerPrefsManager->StoreSettledStageCount(playerPrefsManager->StageCount()->Value() + 1);
 }
 
 void ApplicationManager::EarnPayWithRewardedAd(std::int32_t multiplier) {
-  AddCoins(multiplier * MiniGamePay()->Value());
+  playerPrefsManager->AddCoins(static_cast<std::int64_t>(multiplier) * MiniGamePay()->Value());
 }
 
 void ApplicationManager::EarnDailyReward() {
-  AddCoins(DailyRewardAmount()->Value());
+  playerPrefsManager->AddCoins(DailyRewardAmount()->Value());
 }
 
 void ApplicationManager::AddStageCount() {
   const auto stageCount = playerPrefsManager->StageCount();
   stageCount->SetValue(stageCount->Value() + 1);
-}
-
-void ApplicationManager::AddCoins(std::int32_t amount) {
-  const auto coinCount = playerPrefsManager->CoinCount();
-  coinCount->SetValue(coinCount->Value() + amount);
 }
 
 engine::Routine ApplicationManager::ShowReviewCoroutine(engine::services::Review* review) {

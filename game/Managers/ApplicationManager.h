@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Light.h"
 #include "game/Common/ReactiveBehaviourBase.h"
@@ -40,11 +41,13 @@ class ApplicationManager : public Common::ReactiveBehaviourBase {
   using ReadOnly = std::shared_ptr<engine::rx::IReadOnlyReactiveProperty<T>>;
 
   // Set by the scene author.
-  engine::Ref<PlayerPrefsManager> playerPrefsManager;
-  engine::Ref<MasterDataManager> masterDataManager;
-  engine::Ref<InteriorUpdationLevelManager> interiorUpdationLevelManager;
-  engine::Ref<AudioManager> audioManager;
-  engine::Ref<Providers::RewardInfoProvider> rewardInfoProvider;
+  engine::Required<PlayerPrefsManager> playerPrefsManager{this, "playerPrefsManager"};
+  engine::Required<MasterDataManager> masterDataManager{this, "masterDataManager"};
+  engine::Required<InteriorUpdationLevelManager> interiorUpdationLevelManager{this,
+                                                                              "interiorUpdationLevelManager"};
+  engine::Required<AudioManager> audioManager{this, "audioManager"};
+  engine::Required<Providers::RewardInfoProvider> rewardInfoProvider{this, "rewardInfoProvider"};
+  // Set by the store and skin builders; absent in a scene built without those parts.
   engine::Ref<engine::render::Light> mainLight;
   engine::Ref<engine::GameObject> interiorUpdationObjects;
   engine::Ref<engine::GameObject> changeSkinObjects;
@@ -83,7 +86,8 @@ class ApplicationManager : public Common::ReactiveBehaviourBase {
   void GoToUpdateInterior();
   // Opens the skin screen.
   void GoToChangeScannerSkin();
-  // Adds the stage pay to the stored coins.
+  // Adds the stage pay to the stored coins; a stage that its result's leaving moves past is settled
+  // in the store at once, so the next launch starts after it.
   void EarnPay();
   // Adds multiplier times the stage pay to the stored coins.
   void EarnPayWithRewardedAd(std::int32_t multiplier);
@@ -102,11 +106,12 @@ class ApplicationManager : public Common::ReactiveBehaviourBase {
                             ReadOnly<T> (MiniGames::MiniGameManagerBase::*getter)());
   void SubscribeMiniGameEvents();
   void MakeSceneSettingSubscriptions();
+  // Whether an event of manager may move the flow: only the current mini-game's, while in play.
+  bool AcceptsResultFrom(MiniGames::MiniGameManagerBase& manager, std::string_view event);
   void OnVictoried(MiniGames::MiniGameManagerBase& manager);
   void OnDefeated(MiniGames::MiniGameManagerBase& manager);
   void OnContinued(MiniGames::MiniGameManagerBase& manager);
   void AddStageCount();
-  void AddCoins(std::int32_t amount);
   static engine::Routine ShowReviewCoroutine(engine::services::Review* review);
 
   engine::Vector3 _initialGravity{0, -9.81f, 0};

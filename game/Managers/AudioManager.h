@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 
 namespace Brindle::Managers {
 
@@ -15,7 +16,7 @@ class AudioManager : public engine::Component {
   using Clip = std::shared_ptr<const engine::audio::AudioClip>;
 
   // Set by the scene author.
-  engine::Ref<engine::audio::AudioSource> audioSource;
+  engine::Required<engine::audio::AudioSource> audioSource{this, "audioSource"};
   Clip backAudioClip;
   Clip okAudioClip;
   Clip scanningAudioClip;

@@ -5,12 +5,14 @@
 
 namespace Brindle::Managers {
 
-// Where the interior upgrades are reported: one call per track with the new level and that level's
-// cost. The analytics outbox supplies these; an empty function reports nothing.
+// Where the interior upgrades are reported: one call per track with the new level, that level's cost
+// and whether coins paid it (or a rewarded ad). The analytics outbox supplies these; an empty function
+// reports nothing.
 struct InteriorUpdationAnalytics {
-  std::function<void(std::int32_t level, std::int32_t cost)> UpdateWallpaper;
-  std::function<void(std::int32_t level, std::int32_t cost)> UpdateDecor;
-  std::function<void(std::int32_t level, std::int32_t cost)> UpdateGoods;
+  using Report = std::function<void(std::int32_t level, std::int32_t cost, bool paidWithCoins)>;
+  Report UpdateWallpaper;
+  Report UpdateDecor;
+  Report UpdateGoods;
 };
 
 }  // namespace Brindle::Managers

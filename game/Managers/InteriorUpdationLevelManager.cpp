@@ -115,19 +115,19 @@ InteriorUpdationLevelManager::ReadOnly<bool> InteriorUpdationLevelManager::CanBu
 }
 
 void InteriorUpdationLevelManager::UpdateWallpaper(bool byRewardedAd) {
-  BuyNextLevel(WallpaperTrack(), byRewardedAd);
+  BuyNextLevel(WallpaperTrack(), byRewardedAd, analytics.UpdateWallpaper);
 }
 void InteriorUpdationLevelManager::UpdateDecor(bool byRewardedAd) {
-  BuyNextLevel(DecorTrack(), byRewardedAd);
+  BuyNextLevel(DecorTrack(), byRewardedAd, analytics.UpdateDecor);
 }
 void InteriorUpdationLevelManager::UpdateGoods(bool byRewardedAd) {
-  BuyNextLevel(GoodsTrack(), byRewardedAd);
+  BuyNextLevel(GoodsTrack(), byRewardedAd, analytics.UpdateGoods);
 }
 
 void InteriorUpdationLevelManager::Start() {
-  Watch(WallpaperTrack(), analytics.UpdateWallpaper);
-  Watch(DecorTrack(), analytics.UpdateDecor);
-  Watch(GoodsTrack(), analytics.UpdateGoods);
+  KeepInRange(WallpaperTrack());
+  KeepInRange(DecorTrack());
+  KeepInRange(GoodsTrack());
 }
 
 const InteriorUpdationLevelManager::Track& InteriorUpdationLevelManager::WallpaperTrack() {
@@ -216,7 +216,8 @@ InteriorUpdationLevelManager::ReadOnly<bool> InteriorUpdationLevelManager::Anywa
   });
 }
 
-void InteriorUpdationLevelManager::BuyNextLevel(const Track& track, bool byRewardedAd) {
+void InteriorUpdationLevelManager::BuyNextLevel(const Track& track, bool byRewardedAd,
+                                                const InteriorUpdationAnalytics::Report& report) {
   if (!AnywayOf(track)->Value()) return;
   const std::optional<std::int32_t> cost = CostOf(track)->Value();
   if (!cost) return;
@@ -224,24 +225,22 @@ void InteriorUpdationLevelManager::BuyNextLevel(const Track& track, bool byRewar
   if (byRewardedAd) {
     track.LastBoughtByRewardedAd->SetValue(track.Current->Value());
   } else {
-    const Level coins = CoinCount();
-    coins->SetValue(coins->Value() - *cost);
+    Prefs().AddCoins(-static_cast<std::int64_t>(*cost));
   }
+  // A level granted by an ad took no coins, so it is no coin sink.
+  if (report) report(track.Current->Value(), *cost, !byRewardedAd);
 }
 
-void InteriorUpdationLevelManager::Watch(const Track& track,
-                                         const std::function<void(std::int32_t, std::int32_t)>& report) {
+void InteriorUpdationLevelManager::KeepInRange(const Track& track) {
   std::weak_ptr<engine::rx::ReactiveProperty<std::int32_t>> level = track.Current;
   AddDisposable(track.Current->AsObservable().Skip(1).Subscribe(
-      [level, maxLevel = track.MaxLevel, costs = track.Costs, report](const std::int32_t& value) {
+      [level, maxLevel = track.MaxLevel](const std::int32_t& value) {
         const auto property = level.lock();
         if (!property) return;
         if (value > maxLevel) {
           property->SetValue(maxLevel);
         } else if (value < 0) {
           property->SetValue(0);
-        } else if (report) {
-          report(value, costs.at(static_cast<std::size_t>(value)));
         }
       }));
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/rx/IReadOnlyReactiveProperty.h"
 #include "game/Common/ReactiveBehaviourBase.h"
 #include "game/Managers/InteriorUpdationAnalytics.h"
@@ -18,8 +19,8 @@ namespace Brindle::Managers {
 class MasterDataManager;
 
 // The three interior upgrade tracks (wallpaper, decor, goods): the price of each next level, whether
-// it can be bought with coins or had for a rewarded ad, and the purchase. Levels stored out of range
-// are put back by a watch that also reports every upgrade.
+// it can be bought with coins or had for a rewarded ad, and the purchase, which reports itself.
+// Levels set out of range are put back by a watch.
 class InteriorUpdationLevelManager : public Common::ReactiveBehaviourBase {
  public:
   template <class T>
@@ -27,9 +28,9 @@ class InteriorUpdationLevelManager : public Common::ReactiveBehaviourBase {
   using Level = PlayerPrefsManager::Property<std::int32_t>;
 
   // The persisted state; set by the scene author.
-  engine::Ref<PlayerPrefsManager> playerPrefsManager;
+  engine::Required<PlayerPrefsManager> playerPrefsManager{this, "playerPrefsManager"};
   // The upgrade tables; set by the scene author.
-  engine::Ref<MasterDataManager> masterDataManager;
+  engine::Required<MasterDataManager> masterDataManager{this, "masterDataManager"};
   // Where upgrades are reported; set by the scene author.
   InteriorUpdationAnalytics analytics;
 
@@ -75,7 +76,7 @@ class InteriorUpdationLevelManager : public Common::ReactiveBehaviourBase {
   void UpdateGoods(bool byRewardedAd);
 
  protected:
-  // Starts the level watch.
+  // Starts keeping the levels in range.
   void Start() override;
 
  private:
@@ -100,8 +101,10 @@ class InteriorUpdationLevelManager : public Common::ReactiveBehaviourBase {
   ReadOnly<bool> ByCoinOf(const Track& track);
   ReadOnly<bool> ByRewardedAdOf(const Track& track);
   ReadOnly<bool> AnywayOf(const Track& track);
-  void BuyNextLevel(const Track& track, bool byRewardedAd);
-  void Watch(const Track& track, const std::function<void(std::int32_t, std::int32_t)>& report);
+  // Buys as the Update operations say and reports the level bought.
+  void BuyNextLevel(const Track& track, bool byRewardedAd, const InteriorUpdationAnalytics::Report& report);
+  // Puts every later level outside [0, maximum] back in range.
+  void KeepInRange(const Track& track);
 
   PlayerPrefsManager& Prefs() const;
   MasterDataManager& MasterData() const;

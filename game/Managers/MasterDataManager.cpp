@@ -196,12 +196,36 @@ MasterDataManager::StageRecord MasterDataManager::LookUpStage(std::int32_t stage
   if (const auto found = stages.find(stageCount); found != stages.end()) return found->second;
   if (stageCount < 1)
     throw std::out_of_range("Stage numbers start at 1, not " + std::to_string(stageCount) + ".");
-  const std::int32_t stageTotal = MaxStageNumber();
-  const std::int32_t remainder = (stageCount - stageTotal) % stageTotal;
-  const StageMasterDataSchema& replayed = *stages.at(remainder == 0 ? stageTotal : remainder);
+  const StageMasterDataSchema& replayed = ReplayedStage(stageCount);
   return std::make_shared<const StageMasterDataSchema>(
-      stageCount, StageNumberToDayNumber(stageCount), replayed.MiniGame(), replayed.DailyHumanCountFraction(),
-      replayed.ScannerSkinRewardProgression(), MaxPay1(), MaxPay2(), MaxPay3());
+      stageCount, StageNumberToDayNumber(stageCount), replayed.MiniGame(),
+      SynthesisedDailyHumanCountFraction(stageCount), replayed.ScannerSkinRewardProgression(), MaxPay1(),
+      MaxPay2(), MaxPay3());
+}
+
+const StageMasterDataSchema& MasterDataManager::ReplayedStage(std::int32_t stageNumber) {
+  const std::int32_t stageTotal = MaxStageNumber();
+  const std::int32_t remainder = (stageNumber - stageTotal) % stageTotal;
+  return *StageWiseDictionary().at(remainder == 0 ? stageTotal : remainder);
+}
+
+Fraction MasterDataManager::SynthesisedDailyHumanCountFraction(std::int32_t stageNumber) {
+  // The days beyond the table are those of StageNumberToDayNumber: three stages, then four a day.
+  // Their customers are counted as the table's days count theirs, so each day completes once.
+  const std::int32_t stageTotal = MaxStageNumber();
+  const std::int32_t dayIndex = (stageNumber - stageTotal) / 4;
+  const std::int32_t first = std::max(stageTotal + 1, stageTotal + 4 * dayIndex);
+  const std::int32_t last = stageTotal + 4 * dayIndex + 3;
+  std::int32_t customers = 0;
+  std::int32_t place = 0;
+  for (std::int32_t stage = first; stage <= last; ++stage) {
+    if (ReplayedStage(stage).IsVIP()) continue;
+    ++customers;
+    if (stage == stageNumber) place = customers;
+  }
+  // A day of VIP stages alone ends with its last stage, so that it too completes only once.
+  if (customers == 0) return {stageNumber == last ? 1 : 0, 1};
+  return {place, customers};
 }
 
 std::int32_t MasterDataManager::MaxOverStages(std::string_view propertyName,

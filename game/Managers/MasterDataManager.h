@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/rx/IReadOnlyReactiveProperty.h"
 #include "game/Common/ReactiveBehaviourBase.h"
 #include "game/Schemas/MasterData.h"
@@ -31,7 +32,7 @@ class MasterDataManager : public Common::ReactiveBehaviourBase {
   // Every group with its weight, loaded and validated before the scene is built; set by the scene author.
   std::vector<Schemas::WeightMasterDataPair> masterDataGroups;
   // The persisted state; set by the scene author.
-  engine::Ref<PlayerPrefsManager> playerPrefsManager;
+  engine::Required<PlayerPrefsManager> playerPrefsManager{this, "playerPrefsManager"};
 
   // All groups.
   const std::vector<Schemas::WeightMasterDataPair>& MasterDataGroups() const { return masterDataGroups; }
@@ -68,9 +69,14 @@ class MasterDataManager : public Common::ReactiveBehaviourBase {
   std::int32_t ScannerSkinNameToUnlockStage(std::string_view scannerSkinName);
   // The stage that rewards the cart skin; 0 for the default skin. Unknown names raise std::invalid_argument.
   std::int32_t CartSkinNameToUnlockStage(std::string_view cartSkinName);
+  // The record of a stage number; beyond the table, the stage it replays with the table's top pays.
+  StageRecord LookUpStage(std::int32_t stageCount);
 
  private:
-  StageRecord LookUpStage(std::int32_t stageCount);
+  // The table's stage that a stage beyond the table replays.
+  const Schemas::StageMasterDataSchema& ReplayedStage(std::int32_t stageNumber);
+  // A stage beyond the table: its place among the non-VIP stages of its day, over their count.
+  Common::Structs::Fraction SynthesisedDailyHumanCountFraction(std::int32_t stageNumber);
   std::int32_t MaxOverStages(std::string_view propertyName,
                              std::int32_t (Schemas::StageMasterDataSchema::*member)() const);
   std::vector<SkinStage> SkinStagesOf(

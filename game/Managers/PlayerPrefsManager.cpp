@@ -1,6 +1,7 @@
 #include "game/Managers/PlayerPrefsManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -152,6 +153,18 @@ void PlayerPrefsManager::AddAcquiredScannerSkin(std::string_view scannerName) {
 void PlayerPrefsManager::AddAcquiredCartSkin(std::string_view cartName) {
   const Property<std::string> names = AcquiredCartSkinNames();
   names->SetValue(names->Value() + "," + std::string(cartName));
+}
+
+void PlayerPrefsManager::StoreSettledStageCount(std::int32_t stageCount) {
+  Write(Store(), "StageCount", Clamp(stageCount, 1, MaxStageCount));
+}
+
+void PlayerPrefsManager::AddCoins(std::int64_t amount) {
+  const Property<std::int32_t> coins = CoinCount();
+  const std::int64_t sum =
+      std::clamp<std::int64_t>(coins->Value() + amount, std::numeric_limits<std::int32_t>::min(),
+                               std::numeric_limits<std::int32_t>::max());
+  coins->SetValue(static_cast<std::int32_t>(sum));
 }
 
 void PlayerPrefsManager::ResetPlayerPrefsIfVersionIncorrect(std::string_view appVersion) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "game/Common/ReactiveBehaviourBase.h"
 #include "game/Schemas/SkinTemplateNames.h"
@@ -33,7 +34,7 @@ class PlayerPrefsManager : public Common::ReactiveBehaviourBase {
   static constexpr std::int32_t MaxStageCount = 1073741823;
 
   // Master data groups and maximum levels; set by the scene author.
-  engine::Ref<MasterDataManager> masterDataManager;
+  engine::Required<MasterDataManager> masterDataManager{this, "masterDataManager"};
   // The scanner and cart templates a stored skin choice may name; set by the scene author.
   Schemas::SkinTemplateNames skinTemplateNames;
 
@@ -66,6 +67,11 @@ class PlayerPrefsManager : public Common::ReactiveBehaviourBase {
   void AddAcquiredScannerSkin(std::string_view scannerName);
   // Appends cartName to the owned cart skins.
   void AddAcquiredCartSkin(std::string_view cartName);
+  // Stores stageCount as the counter the next launch starts from, while this launch's StageCount keeps
+  // its value until the flow moves on; a stage whose pay is granted is thus not replayed after a quit.
+  void StoreSettledStageCount(std::int32_t stageCount);
+  // Adds amount (negative to spend) to the stored coins, held at the int range instead of wrapping.
+  void AddCoins(std::int64_t amount);
 
   // Erases the store when it carries no version marker (a fresh install), then stores the marker
   // "v" + appVersion. Values already read in this start are stored again after the erase, so what a

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/rx/IReadOnlyReactiveProperty.h"
 #include "game/Common/ReactiveBehaviourBase.h"
 
@@ -24,9 +25,9 @@ class SkinPossessionManager : public Common::ReactiveBehaviourBase {
   using ReadOnly = std::shared_ptr<engine::rx::IReadOnlyReactiveProperty<T>>;
 
   // The skin-rewarding stages; set by the scene author.
-  engine::Ref<MasterDataManager> masterDataManager;
+  engine::Required<MasterDataManager> masterDataManager{this, "masterDataManager"};
   // The stored skin lists and stage counter; set by the scene author.
-  engine::Ref<PlayerPrefsManager> playerPrefsManager;
+  engine::Required<PlayerPrefsManager> playerPrefsManager{this, "playerPrefsManager"};
 
   // The owned scanner skins (the stored list split at every comma).
   ReadOnly<SkinNames> AcquiredScannerSkinNames();

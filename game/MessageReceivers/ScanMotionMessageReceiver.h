@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Transform.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/tween/Sequence.h"
@@ -17,7 +18,7 @@ namespace Brindle::MessageReceivers {
 class ScanMotionMessageReceiver : public Common::ReactiveBehaviourBase {
  public:
   // Set by the scene author.
-  engine::Ref<MiniGames::Scanning::HoldingItemProvider> holdingItemProvider;
+  engine::Required<MiniGames::Scanning::HoldingItemProvider> holdingItemProvider{this, "holdingItemProvider"};
   float outBoundDuration = 0.5f;
   float inBoundDuration = 0.5f;
 

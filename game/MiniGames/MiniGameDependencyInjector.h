@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "game/Common/ReactiveBehaviourBase.h"
 #include "game/Managers/ApplicationManager.h"
 #include "game/Managers/AudioManager.h"
@@ -12,9 +13,9 @@ namespace Brindle::MiniGames {
 class MiniGameDependencyInjector : public Common::ReactiveBehaviourBase {
  public:
   // Set by the scene author.
-  engine::Ref<Managers::MasterDataManager> masterDataManager;
-  engine::Ref<Managers::AudioManager> audioManager;
-  engine::Ref<Managers::ApplicationManager> applicationManager;
+  engine::Required<Managers::MasterDataManager> masterDataManager{this, "masterDataManager"};
+  engine::Required<Managers::AudioManager> audioManager{this, "audioManager"};
+  engine::Required<Managers::ApplicationManager> applicationManager{this, "applicationManager"};
 
  protected:
   void Awake() override;

@@ -8,6 +8,7 @@
 #include "engine/rx/CombineLatest.h"
 #include "engine/rx/MessageBroker.h"
 #include "game/Common/Utils/AnalyticsUtil.h"
+#include "game/Common/Utils/DebugUtil.h"
 #include "game/Constants/Values.h"
 #include "game/Enums/SceneStateType.h"
 #include "game/Extensions/EnumerableExtensions.h"
@@ -177,6 +178,11 @@ void MiniGameManagerBase::StartInGame() {
 }
 
 void MiniGameManagerBase::ContinueInGame() {
+  if (!IsAskingContinue()) {
+    // The offer ended (declined or run out) before the advertisement paid: play must not restart.
+    Common::Utils::DebugUtil::Warning("a continue came after the offer had ended; ignored", &GetGameObject());
+    return;
+  }
   ContinueInGameInner();
 }
 

@@ -63,8 +63,14 @@ class MiniGameManagerBase : public Common::ReactiveBehaviourBase {
   void StartTitle();
   // Starts play, timing it for analytics.
   void StartInGame();
-  // Resumes a lost stage after a continue advertisement.
+  // Resumes a lost stage after a continue advertisement, only while it is still asking to continue
+  // (a late grant is logged and ignored).
   void ContinueInGame();
+  // Whether the stage is lost and waits for the player's continue choice; never, unless a manager
+  // offers a continue.
+  virtual bool IsAskingContinue() const { return false; }
+  // The continue advertisement closed without its reward or could not be shown.
+  virtual void ContinueAdEndedWithoutReward() {}
 
   // Raised when the stage is won, lost for good, or the player asks to continue by advertisement.
   Event OnVictoried() const { return _onVictoried->AsObservable(); }

@@ -40,6 +40,10 @@ struct MiniGameModule {
   std::function<std::shared_ptr<Automation::MiniGameStrategy>()> makeStrategy;
   // True when the report's frame figures include this mini-game's play.
   bool sampleFrames = true;
+  // The kinds whose stages have a VIP customer: a rewarded ad to start, five times the pay, a skip.
+  std::vector<Enums::MiniGameStateType> vipKinds;
+  // False when the background shoppers must make way while this mini-game is current.
+  bool showsShoppers = true;
 };
 
 }  // namespace Brindle::MiniGames

@@ -6,6 +6,7 @@
 #include "game/Scene/CurlingBuilder.h"
 #include "game/Scene/ShelvingBuilder.h"
 #include "game/Scene/SortingBuilder.h"
+#include "game/Scene/StackingBuilder.h"
 #include "game/Scene/WipingBuilder.h"
 
 namespace Brindle::MiniGames {
@@ -13,13 +14,17 @@ namespace Brindle::MiniGames {
 namespace {
 
 std::vector<MiniGameModule>& Table() {
+  // One line per mini-game: adding one is adding its line.
+  // clang-format off
   static std::vector<MiniGameModule> modules = {
       Scene::CheckoutBuilder::Module(),
       Scene::CurlingBuilder::Module(),
       Scene::SortingBuilder::Module(),
       Scene::ShelvingBuilder::Module(),
+      Scene::StackingBuilder::Module(),
       Scene::WipingBuilder::Module(),
   };
+  // clang-format on
   return modules;
 }
 
@@ -36,9 +41,31 @@ const MiniGameModule* MiniGameModuleTable::Find(Enums::MiniGameStateType kind) {
   return nullptr;
 }
 
+bool MiniGameModuleTable::IsVIP(Enums::MiniGameStateType kind) {
+  const MiniGameModule* module = Find(kind);
+  return module &&
+         std::find(module->vipKinds.begin(), module->vipKinds.end(), kind) != module->vipKinds.end();
+}
+
+bool MiniGameModuleTable::ShowsShoppers(Enums::MiniGameStateType kind) {
+  const MiniGameModule* module = Find(kind);
+  return !module || module->showsShoppers;
+}
+
 MiniGameModuleTable::ScopedModule::ScopedModule(MiniGameModule module) : _name(module.name) {
-  // In front, so a fake module can stand in for a kind the table already plays.
-  Table().insert(Table().begin(), std::move(module));
+  auto& modules = Table();
+  const auto sharesAKind = [&module](const MiniGameModule& other) {
+    return std::any_of(module.kinds.begin(), module.kinds.end(), [&other](Enums::MiniGameStateType kind) {
+      return std::find(other.kinds.begin(), other.kinds.end(), kind) != other.kinds.end();
+    });
+  };
+  for (std::size_t index = 0; index < modules.size(); ++index) {
+    if (sharesAKind(modules[index])) _replaced.emplace_back(index, std::move(modules[index]));
+  }
+  for (auto it = _replaced.rbegin(); it != _replaced.rend(); ++it) {
+    modules.erase(modules.begin() + static_cast<std::ptrdiff_t>(it->first));
+  }
+  modules.insert(modules.begin(), std::move(module));
 }
 
 MiniGameModuleTable::ScopedModule::~ScopedModule() {
@@ -46,6 +73,10 @@ MiniGameModuleTable::ScopedModule::~ScopedModule() {
   modules.erase(std::remove_if(modules.begin(), modules.end(),
                                [this](const MiniGameModule& module) { return module.name == _name; }),
                 modules.end());
+  for (auto& [index, module] : _replaced) {
+    modules.insert(modules.begin() + static_cast<std::ptrdiff_t>(std::min(index, modules.size())),
+                   std::move(module));
+  }
 }
 
 }  // namespace Brindle::MiniGames

@@ -4,8 +4,8 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
-#include "engine/rx/CombineLatest.h"
 #include "game/Constants/Values.h"
 #include "game/Managers/MasterDataManager.h"
 #include "game/Managers/PlayerPrefsManager.h"
@@ -40,15 +40,12 @@ RewardInfoProvider::ScannerSkinRewardProgression() {
 
 RewardInfoProvider::ReadOnly<bool> RewardInfoProvider::CanEarnCoinReward() {
   return LazyRORPFrom<bool>("CanEarnCoinReward", [this] {
-    // Owning the stage's skin turns it into coins, also when the skin is claimed during the stage.
-    return engine::rx::CombineLatest(
-        MasterData().CurrentStage()->AsObservable(), Skins().AcquiredScannerSkinNames()->AsObservable(),
-        Skins().AcquiredCartSkinNames()->AsObservable(),
-        [maxDay = MasterData().MaxDay(), stageTotal = MasterData().MaxStageNumber()](
-            const MasterDataManager::StageRecord& stage, const SkinNames& scanners, const SkinNames& carts) {
+    return CurrentBasis()->AsObservable().Select(
+        [maxDay = MasterData().MaxDay(), stageTotal = MasterData().MaxStageNumber()](const Basis& basis) {
+          const auto& stage = basis.stage;
           const bool tipsBeyondTable = stage->Day() > maxDay && (stage->ID() - stageTotal) % 4 == 2;
-          return tipsBeyondTable || IsOwned(scanners, stage->RewardingScannerSkinName()) ||
-                 IsOwned(carts, stage->RewardingCartSkinName());
+          return tipsBeyondTable || IsOwned(basis.scanners, stage->RewardingScannerSkinName()) ||
+                 IsOwned(basis.carts, stage->RewardingCartSkinName());
         });
   });
 }
@@ -70,22 +67,38 @@ RewardInfoProvider::ReadOnly<std::int32_t> RewardInfoProvider::CoinRewardAmount(
 
 RewardInfoProvider::ReadOnly<bool> RewardInfoProvider::CanEarnScannerSkinReward() {
   return LazyRORPFrom<bool>("CanEarnScannerSkinReward", [this] {
-    return engine::rx::CombineLatest(MasterData().CurrentStage()->AsObservable(),
-                                     Skins().AcquiredScannerSkinNames()->AsObservable(),
-                                     [](const MasterDataManager::StageRecord& stage, const SkinNames& owned) {
-                                       return RewardsNewSkin(owned, stage->RewardingScannerSkinName());
-                                     });
+    return CurrentBasis()->AsObservable().Select([](const Basis& basis) {
+      return RewardsNewSkin(basis.scanners, basis.stage->RewardingScannerSkinName());
+    });
   });
 }
 
 RewardInfoProvider::ReadOnly<bool> RewardInfoProvider::CanEarnCartSkinReward() {
   return LazyRORPFrom<bool>("CanEarnCartSkinReward", [this] {
-    return engine::rx::CombineLatest(MasterData().CurrentStage()->AsObservable(),
-                                     Skins().AcquiredCartSkinNames()->AsObservable(),
-                                     [](const MasterDataManager::StageRecord& stage, const SkinNames& owned) {
-                                       return RewardsNewSkin(owned, stage->RewardingCartSkinName());
-                                     });
+    return CurrentBasis()->AsObservable().Select(
+        [](const Basis& basis) { return RewardsNewSkin(basis.carts, basis.stage->RewardingCartSkinName()); });
   });
+}
+
+void RewardInfoProvider::OnStageStarted() {
+  const auto basis = CurrentBasis();
+  basis->SetValue(ReadBasis(basis->Value().stage));
+}
+
+std::shared_ptr<engine::rx::ReactiveProperty<RewardInfoProvider::Basis>> RewardInfoProvider::CurrentBasis() {
+  return LazyRP<Basis>(
+      "CurrentBasis", Basis{}, {}, [this](const std::shared_ptr<engine::rx::ReactiveProperty<Basis>>& basis) {
+        // The current stage answers at once, so the basis is never without a stage.
+        AddDisposable(MasterData().CurrentStage()->Subscribe(
+            [this, weakBasis = std::weak_ptr(basis)](const MasterDataManager::StageRecord& stage) {
+              if (const auto alive = weakBasis.lock()) alive->SetValue(ReadBasis(stage));
+            }));
+      });
+}
+
+RewardInfoProvider::Basis RewardInfoProvider::ReadBasis(MasterDataManager::StageRecord stage) {
+  return {std::move(stage), Skins().AcquiredScannerSkinNames()->Value(),
+          Skins().AcquiredCartSkinNames()->Value()};
 }
 
 Managers::MasterDataManager& RewardInfoProvider::MasterData() const {

@@ -288,6 +288,7 @@ MiniGames::MiniGameModule CheckoutBuilder::Module() {
   MiniGames::MiniGameModule module;
   module.name = "Checkout";
   module.kinds = {Enums::MiniGameStateType::Scanning, Enums::MiniGameStateType::ScanningVIP};
+  module.vipKinds = {Enums::MiniGameStateType::ScanningVIP};
   module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
     auto& manager = Build(scene, managers);
     manager.GetGameObject().GetTransform().SetPosition(Place);

@@ -1,4 +1,5 @@
 #include "game/Scene/CheckoutScreenBuilder.h"
+#include "game/Scene/ScreenWiring.h"
 
 #include <string>
 
@@ -41,8 +42,8 @@ constexpr Color Skin{0.96f, 0.8f, 0.66f, 1};
 constexpr Color ScanGreen{0.25f, 0.85f, 0.4f, 1};
 constexpr Color HelpBlue{0.2f, 0.55f, 0.95f, 1};
 
-constexpr Vector2 Top{0.5f, 1};
-constexpr Vector2 Middle{0.5f, 0.5f};
+using ScreenAnchors::Middle;
+using ScreenAnchors::Top;
 constexpr Vector2 BarOffset{0, -170};
 constexpr Vector2 BarSize{820, 56};
 constexpr Vector2 StarSize{96, 96};

@@ -319,6 +319,8 @@ MiniGames::MiniGameModule CurlingBuilder::Module() {
   MiniGames::MiniGameModule module;
   module.name = "Curling";
   module.kinds = {Enums::MiniGameStateType::Curling};
+  // The background shoppers stay away while the stone is thrown.
+  module.showsShoppers = false;
   module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
     return Build(scene, managers);
   };

@@ -1,5 +1,6 @@
 #include "game/Scene/GameSceneBuilder.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/app/Application.h"
@@ -36,24 +37,41 @@ void BuildAutoplay(engine::Scene& scene, const GameManagers& managers) {
 
 }  // namespace
 
-void GameSceneBuilder::Build(engine::app::Application& application) {
+void GameSceneBuilder::Build(engine::app::Application& application, const GameOptions& options) {
+  GameSceneParts parts;
+  parts.options = options;
+  Build(application, parts);
+}
+
+GameScene GameSceneBuilder::Build(engine::app::Application& application, const GameSceneParts& parts) {
   // Layer names first: the game caches every layer index on its first lookup.
   Constants::CustomLayers::Register();
   engine::Scene& scene = application.GetScene();
+  const auto wanted = [&](GamePart part) {
+    return std::find(parts.parts.begin(), parts.parts.end(), part) != parts.parts.end();
+  };
+  GameScene built;
   scene.BuildDeferred([&] {
-    const GameManagers managers =
+    built.managers =
         ManagersBuilder::Build(scene, application.Options().dataDirectory, application.Options().appVersion);
-    const StoreParts store = StoreBuilder::Build(scene, managers);
-    StoreBuilder::ApplyLighting(application.GetRenderSystem().Settings());
-    managers.application->mainLight = store.mainLight;
-    managers.application->interiorUpdationObjects = store.interiorUpdationObjects;
-    BuildMiniGames(scene, managers);
-    ScreensBuilder::Build(scene, managers);
-    SkinStandsBuilder::Build(scene, managers);
-    UpgradeScreenBuilder::Build(scene, managers);
-    HouseAdScreenBuilder::Build(scene);
-    if (application.Options().autoplay) BuildAutoplay(scene, managers);
+    const GameManagers& managers = built.managers;
+    if (parts.afterManagers) parts.afterManagers(scene, built.managers);
+    if (wanted(GamePart::Store)) {
+      built.store = StoreBuilder::Build(scene, managers);
+      StoreBuilder::ApplyLighting(application.GetRenderSystem().Settings());
+      managers.application->mainLight = built.store.mainLight;
+      managers.application->interiorUpdationObjects = built.store.interiorUpdationObjects;
+    }
+    if (wanted(GamePart::MiniGames)) BuildMiniGames(scene, managers);
+    if (wanted(GamePart::Screens)) built.screens = ScreensBuilder::Build(scene, managers);
+    if (wanted(GamePart::SkinStands)) built.skinScreen = SkinStandsBuilder::Build(scene, managers);
+    if (wanted(GamePart::UpgradeScreen)) built.upgradeView = &UpgradeScreenBuilder::Build(scene, managers);
+    if (wanted(GamePart::HouseAdScreen)) built.platformScreens = HouseAdScreenBuilder::Build(scene);
+    managers.reporter->printStages = parts.options.autoplay;
+    managers.reporter->stageLimit = parts.options.stages;
+    if (parts.options.autoplay) BuildAutoplay(scene, managers);
   });
+  return built;
 }
 
 }  // namespace Brindle::Scene

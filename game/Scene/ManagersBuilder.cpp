@@ -96,6 +96,7 @@ GameManagers ManagersBuilder::Build(engine::Scene& scene, const std::filesystem:
   m.mainViewModel->rewardCartSkin = m.rewardCartSkin;
 
   auto& reporter = Make<Automation::StageReporter>(scene, root, "StageReporter");
+  m.reporter = &reporter;
   reporter.applicationManager = m.application;
   reporter.playerPrefsManager = m.playerPrefs;
   reporter.masterDataManager = m.masterData;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "game/Automation/StageReporter.h"
 #include "game/Behaviours/SwitchCartSkinBehaviour.h"
 #include "game/Behaviours/SwitchScannerSkinBehaviour.h"
 #include "game/Managers/AdManager.h"
@@ -33,6 +34,7 @@ struct GameManagers {
   Managers::PrefabsManager* prefabs = nullptr;
   MiniGames::MiniGameDependencyInjector* injector = nullptr;
   ViewModels::MainViewModel* mainViewModel = nullptr;
+  Automation::StageReporter* reporter = nullptr;
   // The reward screen's skin displays, under one "Reward Skin Stand" object.
   Behaviours::SwitchScannerSkinBehaviour* rewardScannerSkin = nullptr;
   Behaviours::SwitchCartSkinBehaviour* rewardCartSkin = nullptr;

@@ -1,5 +1,6 @@
 #include "game/Scene/ScreensDailyRewardBuilder.h"
 
+#include "game/Scene/ScreenWiring.h"
 #include "game/Scene/ScreensPalette.h"
 
 namespace Brindle::Scene {
@@ -7,23 +8,15 @@ namespace Brindle::Scene {
 namespace {
 
 using engine::GameObject;
-using engine::Ref;
 using engine::Vector2;
 using engine::ui::SpriteKind;
 using Palette = ScreensPalette;
 using Views::DailyRewardView;
 
 constexpr int SortOrder = 30;
-constexpr Vector2 Top{0.5f, 1};
-constexpr Vector2 Bottom{0.5f, 0};
-constexpr Vector2 Middle{0.5f, 0.5f};
-
-template <class Handler>
-void Wire(engine::ui::Button& button, DailyRewardView& view, Handler handler) {
-  button.OnClick().AddListener([view = Ref<DailyRewardView>(&view), handler] {
-    if (view) (view.Get()->*handler)();
-  });
-}
+using ScreenAnchors::Bottom;
+using ScreenAnchors::Middle;
+using ScreenAnchors::Top;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Behaviours/Ambient/ScaleUpDownBehaviour.h"
 #include "game/Behaviours/Customers/HumanSilouhettesBehaviour.h"
+#include "game/Scene/ScreenWiring.h"
 #include "game/Scene/ScreensPalette.h"
 #include "game/UI/BlinkBehaviour.h"
 
@@ -12,15 +13,14 @@ namespace Brindle::Scene {
 namespace {
 
 using engine::GameObject;
-using engine::Ref;
 using engine::Vector2;
 using engine::ui::SpriteKind;
 using Palette = ScreensPalette;
 using Views::HomeView;
 
 constexpr int SortOrder = 10;
-constexpr Vector2 Top{0.5f, 1};
-constexpr Vector2 Bottom{0.5f, 0};
+using ScreenAnchors::Bottom;
+using ScreenAnchors::Top;
 constexpr Vector2 FigureSize{96, 136};
 constexpr float FigureBlinkFrequency = 1.2f;
 constexpr float FigurePulse = 0.12f;
@@ -58,13 +58,6 @@ Behaviours::HumanSilouhettesBehaviour& BuildCustomerRow(ScreensWidgets& widgets,
   silhouettes.arrowTextPrefab =
       ScreensWidgets::LabelTemplate("Arrow", {50, 100}, "\u203A", 90, Palette::Faded);
   return silhouettes;
-}
-
-template <class Handler>
-void Wire(engine::ui::Button& button, HomeView& view, Handler handler) {
-  button.OnClick().AddListener([view = Ref<HomeView>(&view), handler] {
-    if (view) (view.Get()->*handler)();
-  });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "game/Behaviours/Ambient/PulseScaleUpDownBehaviour.h"
 #include "game/Behaviours/Ambient/ScaleUpDownBehaviour.h"
+#include "game/Scene/ScreenWiring.h"
 #include "game/Scene/ScreensPalette.h"
 #include "game/UI/PulseBlinkBehaviour.h"
 #include "game/UI/RewardedAdButton.h"
@@ -12,24 +13,16 @@ namespace Brindle::Scene {
 namespace {
 
 using engine::GameObject;
-using engine::Ref;
 using engine::Vector2;
 using engine::ui::SpriteKind;
 using Palette = ScreensPalette;
 using Views::ResultView;
 
 constexpr int SortOrder = 20;
-constexpr Vector2 Top{0.5f, 1};
-constexpr Vector2 Bottom{0.5f, 0};
-constexpr Vector2 Middle{0.5f, 0.5f};
+using ScreenAnchors::Bottom;
+using ScreenAnchors::Middle;
+using ScreenAnchors::Top;
 constexpr float TotalScorePulseFrequency = 1.6f;
-
-template <class Handler>
-void Wire(engine::ui::Button& button, ResultView& view, Handler handler) {
-  button.OnClick().AddListener([view = Ref<ResultView>(&view), handler] {
-    if (view) (view.Get()->*handler)();
-  });
-}
 
 void BuildStars(ScreensWidgets& widgets, GameObject& content, ResultView& view) {
   struct Slot {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/Behaviours/Ambient/RotateBehaviour.h"
+#include "game/Scene/ScreenWiring.h"
 #include "game/Scene/ScreensPalette.h"
 
 namespace Brindle::Scene {
@@ -9,25 +10,17 @@ namespace Brindle::Scene {
 namespace {
 
 using engine::GameObject;
-using engine::Ref;
 using engine::Vector2;
 using engine::ui::SpriteKind;
 using Palette = ScreensPalette;
 using Views::RewardView;
 
 constexpr int SortOrder = 30;
-constexpr Vector2 Top{0.5f, 1};
-constexpr Vector2 Bottom{0.5f, 0};
-constexpr Vector2 Middle{0.5f, 0.5f};
+using ScreenAnchors::Bottom;
+using ScreenAnchors::Middle;
+using ScreenAnchors::Top;
 constexpr Vector2 RevealPosition{0, 60};
 constexpr engine::Vector3 StandSpin{0, 60, 0};
-
-template <class Handler>
-void Wire(engine::ui::Button& button, RewardView& view, Handler handler) {
-  button.OnClick().AddListener([view = Ref<RewardView>(&view), handler] {
-    if (view) (view.Get()->*handler)();
-  });
-}
 
 GameObject& BuildClosedBox(ScreensWidgets& widgets, GameObject& content) {
   GameObject& box = widgets.Node(content, "Before Open", {Middle, RevealPosition, {460, 460}});

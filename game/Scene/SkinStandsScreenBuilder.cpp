@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/Scene/ScreenWiring.h"
 #include "game/Scene/ScreensPalette.h"
 #include "game/Scene/ScreensWidgets.h"
 #include "game/Scene/SkinStandsLayout.h"
@@ -11,14 +12,13 @@ namespace Brindle::Scene {
 namespace {
 
 using engine::GameObject;
-using engine::Ref;
 using engine::Vector2;
 using engine::ui::SpriteKind;
 using Palette = ScreensPalette;
 using Views::ChangeScannerSkinView;
 
 constexpr int SortOrder = 12;
-constexpr Vector2 Top{0.5f, 1};
+using ScreenAnchors::Top;
 constexpr Vector2 TabSize{440, 150};
 constexpr float TabFontSize = 60;
 constexpr float TabsFromTop = 300;
@@ -28,13 +28,6 @@ constexpr float ArrowFontSize = 80;
 constexpr Vector2 ExitSize{340, 160};
 constexpr float ExitFontSize = 64;
 constexpr float ExitsFromBottom = 300;
-
-template <class Handler>
-void Wire(engine::ui::Button& button, ChangeScannerSkinView& view, Handler handler) {
-  button.OnClick().AddListener([view = Ref<ChangeScannerSkinView>(&view), handler] {
-    if (view) (view.Get()->*handler)();
-  });
-}
 
 struct Tab {
   GameObject* highlight = nullptr;

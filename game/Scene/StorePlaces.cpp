@@ -41,7 +41,7 @@ const SlotPlace OtherSlots[] = {
 // Where each decoration category stands and which way it faces.
 struct DecorPlace {
   std::string_view category;
-  engine::Ref<engine::GameObject> Decor::*parent;
+  engine::Required<engine::GameObject> Decor::*parent;
   std::vector<engine::Template> Decor::*prefabs;
   Vector3 position;
   Vector3 eulerDegrees;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/RectTransform.h"
+#include "game/Scene/ScreenWiring.h"
 #include "game/Scene/ScreensPalette.h"
 #include "game/Scene/ScreensWidgets.h"
 
@@ -11,7 +12,6 @@ namespace Brindle::Scene {
 namespace {
 
 using engine::GameObject;
-using engine::Ref;
 using engine::Vector2;
 using engine::ui::SpriteKind;
 using Palette = ScreensPalette;
@@ -19,9 +19,9 @@ using Views::UpdateInteriorView;
 
 // Over the title screen, which never shows with it; under the overlay's coin counter.
 constexpr int SortOrder = 14;
-constexpr Vector2 Bottom{0.5f, 0};
-constexpr Vector2 Top{0.5f, 1};
-constexpr Vector2 Middle{0.5f, 0.5f};
+using ScreenAnchors::Bottom;
+using ScreenAnchors::Middle;
+using ScreenAnchors::Top;
 constexpr Vector2 Left{0, 0.5f};
 constexpr Vector2 Right{1, 0.5f};
 // The panel starts just above the ad banner; the store shows above the panel.
@@ -40,13 +40,6 @@ constexpr float CostWidth = 244;
 constexpr float RowFontSize = 56;
 constexpr float CostFontSize = 48;
 constexpr engine::Color DisabledColor{0.58f, 0.57f, 0.66f, 1};
-
-template <class Handler>
-void Wire(engine::ui::Button& button, UpdateInteriorView& view, Handler handler) {
-  button.OnClick().AddListener([view = Ref<UpdateInteriorView>(&view), handler] {
-    if (view) (view.Get()->*handler)();
-  });
-}
 
 // The widgets of one row, for the view's fields.
 struct RowWidgets {

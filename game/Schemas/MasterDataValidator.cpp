@@ -1,11 +1,14 @@
 #include "game/Schemas/MasterDataValidator.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "game/Constants/Values.h"
 #include "game/MiniGames/MiniGameModule.h"
 #include "game/MiniGames/MiniGameModuleTable.h"
 #include "game/Schemas/MasterDataError.h"
@@ -17,6 +20,23 @@ namespace {
 
 std::string Quoted(std::string_view text) {
   return nlohmann::json(std::string(text)).dump();
+}
+
+// One grant of a stage's pay reaches 25 times its table value: five times on a VIP stage, and five
+// times again when the result's claim ad is watched. Pays and costs stay low enough for that grant
+// to fit a coin count.
+constexpr std::int32_t MostPayMultiples = Constants::Values::VIPScoreBonusCoefficient * 5;
+constexpr std::int32_t MaxCoinAmount = std::numeric_limits<std::int32_t>::max() / MostPayMultiples;
+
+// Empty when amount is a coin amount the tables may hold, else what is wrong with it.
+std::optional<std::string> CoinAmountProblem(std::int32_t amount) {
+  if (amount < 0) return "must not be negative, found " + std::to_string(amount);
+  if (amount > MaxCoinAmount) {
+    return "must be at most " + std::to_string(MaxCoinAmount) +
+           ", so that a VIP pay claimed five times over still fits a coin count; found " +
+           std::to_string(amount);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -74,7 +94,7 @@ void MasterDataValidator::ValidateStageRow(const StageMasterDataSchema& row, std
   const std::pair<std::string_view, int> pays[] = {
       {"pay1", row.Pay1()}, {"pay2", row.Pay2()}, {"pay3", row.Pay3()}};
   for (const auto& [field, pay] : pays) {
-    if (pay < 0) Fail("stage", position, field, "must not be negative, found " + std::to_string(pay));
+    if (const auto problem = CoinAmountProblem(pay)) Fail("stage", position, field, *problem);
   }
 
   const std::string& scanner = *row.RewardingScannerSkinName();
@@ -157,7 +177,7 @@ void MasterDataValidator::ValidateLevelAndCost(std::string_view table, std::size
          "must equal the row's level position " + std::to_string(position) + ", found " +
              std::to_string(level));
   }
-  if (cost < 0) Fail(table, position, "cost", "must not be negative, found " + std::to_string(cost));
+  if (const auto problem = CoinAmountProblem(cost)) Fail(table, position, "cost", *problem);
 }
 
 void MasterDataValidator::RequireName(std::string_view table, std::size_t position, std::string_view field,

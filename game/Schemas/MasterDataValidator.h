@@ -14,8 +14,9 @@ namespace Brindle::Schemas {
 
 // Checks the rules of a master data group that the JSON types alone do not: ids and levels equal to
 // the row positions, days ascending and consecutive from 1, known and playable mini-games, checkout
-// item counts, non-negative pays and costs, one rewarded skin per stage that has a template, named
-// decorations, shelves and materials, and non-empty tables. The first fault raises a MasterDataError.
+// item counts, pays and costs from 0 to a bound that keeps every grant within a coin count, one rewarded skin
+// per stage that has a template, named decorations, shelves and materials, and non-empty tables. The first
+// fault raises a MasterDataError.
 class MasterDataValidator {
  public:
   // A validator for groups read from file, accepting the skins of skinTemplateNames and, when

@@ -5,8 +5,13 @@
 #include <utility>
 
 #include "game/Constants/Values.h"
+#include "game/MiniGames/MiniGameModuleTable.h"
 
 namespace Brindle::Schemas {
+
+bool StageMasterDataSchema::IsVIP() const {
+  return MiniGames::MiniGameModuleTable::IsVIP(_miniGame);
+}
 
 StageMasterDataSchema::StageMasterDataSchema(std::int32_t id, std::int32_t day,
                                              Enums::MiniGameStateType miniGame,

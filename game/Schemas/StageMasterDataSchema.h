@@ -43,7 +43,7 @@ class StageMasterDataSchema {
   const std::optional<std::string>& RewardingCartSkinName() const { return _rewardingCartSkinName; }
 
   // True for a stage with a VIP customer.
-  bool IsVIP() const { return _miniGame == Enums::MiniGameStateType::ScanningVIP; }
+  bool IsVIP() const;
   // Which of its day's non-VIP stages this is, over their count (0 of n for a VIP stage).
   Fraction DailyHumanCountFraction() const { return _dailyHumanCountFraction; }
   // Progress towards the next skin-rewarding stage.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/ui/Graphic.h"
 
 namespace Brindle::UI {
@@ -11,7 +12,7 @@ namespace Brindle::UI {
 class FollowGraphicBehaviour : public engine::Component {
  public:
   // Set by the scene author.
-  engine::Ref<engine::ui::Graphic> source;
+  engine::Required<engine::ui::Graphic> source{this, "source"};
 
  protected:
   void Awake() override;

@@ -1,6 +1,21 @@
 #include "game/ViewModels/MainViewModel.h"
 
+#include "engine/rx/CombineLatest.h"
+
 namespace Brindle::ViewModels {
+
+MainViewModel::ReadOnly<MainViewModel::RewardBoxContent> MainViewModel::RewardBox() {
+  return LazyRORPFrom<RewardBoxContent>("RewardBox", [this] {
+    return engine::rx::CombineLatest(
+        CanEarnCoinReward()->AsObservable(), CanEarnScannerSkinReward()->AsObservable(),
+        CanEarnCartSkinReward()->AsObservable(), [](bool coins, bool scanner, bool cart) {
+          if (coins) return RewardBoxContent::Coins;
+          if (scanner) return RewardBoxContent::Scanner;
+          if (cart) return RewardBoxContent::Cart;
+          return RewardBoxContent::None;
+        });
+  });
+}
 
 std::shared_ptr<MainViewModel::Command> MainViewModel::StartCommand() {
   return LazyRC("StartCommand", [this] { applicationManager->StartInGame(); });
@@ -67,25 +82,37 @@ std::shared_ptr<MainViewModel::CommandOf<bool>> MainViewModel::BuyGoodsAnywayCom
 }
 
 void MainViewModel::AddAcquiredSkinName() {
-  if (const std::string scanner = rewardScannerSkin->ScannerName()->Value(); !scanner.empty()) {
-    skinPossessionManager->AddAcquiredScannerSkin(scanner);
-    return;
+  switch (RewardBox()->Value()) {
+    case RewardBoxContent::Coins:
+      playerPrefsManager->AddCoins(rewardInfoProvider->CoinRewardAmount()->Value());
+      break;
+    case RewardBoxContent::Scanner:
+      if (const std::string scanner = rewardScannerSkin->ScannerName()->Value(); !scanner.empty())
+        skinPossessionManager->AddAcquiredScannerSkin(scanner);
+      break;
+    case RewardBoxContent::Cart:
+      if (const std::string cart = rewardCartSkin->CartName()->Value(); !cart.empty())
+        skinPossessionManager->AddAcquiredCartSkin(cart);
+      break;
+    case RewardBoxContent::None:
+      break;
   }
-  if (const std::string cart = rewardCartSkin->CartName()->Value(); !cart.empty()) {
-    skinPossessionManager->AddAcquiredCartSkin(cart);
-    return;
-  }
-  const auto coinCount = playerPrefsManager->CoinCount();
-  coinCount->SetValue(coinCount->Value() + rewardInfoProvider->CoinRewardAmount()->Value());
 }
 
 void MainViewModel::SetCurrentSkin() {
-  if (const std::string scanner = rewardScannerSkin->ScannerName()->Value(); !scanner.empty()) {
-    playerPrefsManager->ScannerSkinName()->SetValue(scanner);
-    return;
-  }
-  if (const std::string cart = rewardCartSkin->CartName()->Value(); !cart.empty()) {
-    playerPrefsManager->CartSkinName()->SetValue(cart);
+  // The box keeps its content through its claim (the reward values hold until the next stage).
+  switch (RewardBox()->Value()) {
+    case RewardBoxContent::Scanner:
+      if (const std::string scanner = rewardScannerSkin->ScannerName()->Value(); !scanner.empty())
+        playerPrefsManager->ScannerSkinName()->SetValue(scanner);
+      break;
+    case RewardBoxContent::Cart:
+      if (const std::string cart = rewardCartSkin->CartName()->Value(); !cart.empty())
+        playerPrefsManager->CartSkinName()->SetValue(cart);
+      break;
+    case RewardBoxContent::Coins:
+    case RewardBoxContent::None:
+      break;
   }
 }
 

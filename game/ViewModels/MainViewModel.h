@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "game/Behaviours/SwitchCartSkinBehaviour.h"
 #include "game/Behaviours/SwitchScannerSkinBehaviour.h"
 #include "game/Common/Structs/Fraction.h"
@@ -27,13 +28,14 @@ class MainViewModel : public Common::ViewModelBase {
   using Fraction = Common::Structs::Fraction;
 
   // Set by the scene author.
-  engine::Ref<Managers::ApplicationManager> applicationManager;
-  engine::Ref<Managers::PlayerPrefsManager> playerPrefsManager;
-  engine::Ref<Managers::SkinPossessionManager> skinPossessionManager;
-  engine::Ref<Managers::InteriorUpdationLevelManager> interiorUpdationLevelManager;
-  engine::Ref<Providers::RewardInfoProvider> rewardInfoProvider;
-  engine::Ref<Behaviours::SwitchScannerSkinBehaviour> rewardScannerSkin;
-  engine::Ref<Behaviours::SwitchCartSkinBehaviour> rewardCartSkin;
+  engine::Required<Managers::ApplicationManager> applicationManager{this, "applicationManager"};
+  engine::Required<Managers::PlayerPrefsManager> playerPrefsManager{this, "playerPrefsManager"};
+  engine::Required<Managers::SkinPossessionManager> skinPossessionManager{this, "skinPossessionManager"};
+  engine::Required<Managers::InteriorUpdationLevelManager> interiorUpdationLevelManager{
+      this, "interiorUpdationLevelManager"};
+  engine::Required<Providers::RewardInfoProvider> rewardInfoProvider{this, "rewardInfoProvider"};
+  engine::Required<Behaviours::SwitchScannerSkinBehaviour> rewardScannerSkin{this, "rewardScannerSkin"};
+  engine::Required<Behaviours::SwitchCartSkinBehaviour> rewardCartSkin{this, "rewardCartSkin"};
 
   // Values, each the source's own property object.
   ReadOnly<std::string> MasterDataName() { return playerPrefsManager->MasterDataName(); }
@@ -78,6 +80,10 @@ class MainViewModel : public Common::ViewModelBase {
   ReadOnly<std::int32_t> CoinRewardAmount() { return rewardInfoProvider->CoinRewardAmount(); }
   ReadOnly<bool> CanEarnScannerSkinReward() { return rewardInfoProvider->CanEarnScannerSkinReward(); }
   ReadOnly<bool> CanEarnCartSkinReward() { return rewardInfoProvider->CanEarnCartSkinReward(); }
+  // What the reward box holds, which is what its claim grants: coins first, else a new scanner, else a
+  // new cart.
+  enum class RewardBoxContent { None, Coins, Scanner, Cart };
+  ReadOnly<RewardBoxContent> RewardBox();
   // Writing it switches all sound on or off.
   std::shared_ptr<engine::rx::ReactiveProperty<bool>> IsAudioOn() {
     return applicationManager->IsAudioActive();
@@ -93,9 +99,9 @@ class MainViewModel : public Common::ViewModelBase {
   std::shared_ptr<Command> GoToChangeScannerSkinCommand();
   std::shared_ptr<Command> EarnPayCommand();
   std::shared_ptr<CommandOf<std::int32_t>> EarnPayWithRewardedAdCommand();
-  // Claims the stage's reward: the scanner skin shown, else the cart skin shown, else coins.
+  // Claims what the reward box holds: the coins, or the scanner or cart skin on its display.
   std::shared_ptr<Command> AddAcquiredSkinNameCommand();
-  // Wears the skin just claimed.
+  // Wears the skin the box held.
   std::shared_ptr<Command> SetCurrentSkinCommand();
   std::shared_ptr<Command> EarnDailyRewardCommand();
   // Buy the next interior level; the parameter is whether it is paid by a rewarded ad.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/rx/Command.h"
 #include "game/Common/ViewModelBase.h"
 #include "game/Enums/SceneStateType.h"
@@ -20,9 +21,10 @@ class ScanningMiniGameViewModel : public Common::ViewModelBase {
   using ReadOnly = std::shared_ptr<engine::rx::IReadOnlyReactiveProperty<T>>;
 
   // Set by the scene author.
-  engine::Ref<Managers::ApplicationManager> applicationManager;
-  engine::Ref<MiniGames::Scanning::ScanningMiniGameManager> scanningMiniGameManager;
-  engine::Ref<MiniGames::Scanning::RotationManager> rotationManager;
+  engine::Required<Managers::ApplicationManager> applicationManager{this, "applicationManager"};
+  engine::Required<MiniGames::Scanning::ScanningMiniGameManager> scanningMiniGameManager{
+      this, "scanningMiniGameManager"};
+  engine::Required<MiniGames::Scanning::RotationManager> rotationManager{this, "rotationManager"};
 
   // The flow's scene state.
   ReadOnly<Enums::SceneStateType> SceneState() const { return applicationManager->SceneState(); }

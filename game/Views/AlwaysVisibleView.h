@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Template.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
@@ -19,7 +20,7 @@ namespace Brindle::Views {
 class AlwaysVisibleView : public Common::ViewBase<ViewModels::MainViewModel> {
  public:
   // Set by the scene author.
-  engine::Ref<engine::GameObject> coinCountObject;
+  engine::Required<engine::GameObject> coinCountObject{this, "coinCountObject"};
   // A text object; each praise is a copy of it.
   engine::Template praisePrefab;
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "game/Common/ViewBase.h"
@@ -27,13 +28,13 @@ class ChangeScannerSkinView : public Common::ViewBase<ViewModels::MainViewModel>
   static constexpr float SecondPulseDelay = 0.1f;
 
   // Set by the scene author.
-  engine::Ref<Managers::AudioManager> audioManager;
-  engine::Ref<engine::GameObject> shelf;
+  engine::Required<Managers::AudioManager> audioManager{this, "audioManager"};
+  engine::Required<engine::GameObject> shelf{this, "shelf"};
   engine::Vector3 shelfPageFeedAmount{0, 0, 0};
-  engine::Ref<engine::GameObject> scannerSkinUnreadBadgeImage;
-  engine::Ref<engine::GameObject> cartSkinUnreadBadgeImage;
-  engine::Ref<engine::ui::Button> leftButton;
-  engine::Ref<engine::ui::Button> rightButton;
+  engine::Required<engine::GameObject> scannerSkinUnreadBadgeImage{this, "scannerSkinUnreadBadgeImage"};
+  engine::Required<engine::GameObject> cartSkinUnreadBadgeImage{this, "cartSkinUnreadBadgeImage"};
+  engine::Required<engine::ui::Button> leftButton{this, "leftButton"};
+  engine::Required<engine::ui::Button> rightButton{this, "rightButton"};
   std::vector<engine::Ref<engine::GameObject>> scannersObjects;
   std::vector<engine::Ref<engine::GameObject>> cartsObjects;
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -20,14 +21,14 @@ namespace Brindle::Views {
 class DailyRewardView : public Common::ViewBase<ViewModels::MainViewModel> {
  public:
   // Set by the scene author.
-  engine::Ref<Managers::AudioManager> audioManager;
-  engine::Ref<engine::ui::Button> earnDailyRewardButton;
-  engine::Ref<engine::ui::Text> dayCountText;
-  engine::Ref<engine::ui::Text> earningAmountText;
-  engine::Ref<engine::GameObject> phase1Objects;
-  engine::Ref<engine::GameObject> phase2Objects;
-  engine::Ref<engine::GameObject> phase3Objects;
-  engine::Ref<engine::ui::Button> loseButton;
+  engine::Required<Managers::AudioManager> audioManager{this, "audioManager"};
+  engine::Required<engine::ui::Button> earnDailyRewardButton{this, "earnDailyRewardButton"};
+  engine::Required<engine::ui::Text> dayCountText{this, "dayCountText"};
+  engine::Required<engine::ui::Text> earningAmountText{this, "earningAmountText"};
+  engine::Required<engine::GameObject> phase1Objects{this, "phase1Objects"};
+  engine::Required<engine::GameObject> phase2Objects{this, "phase2Objects"};
+  engine::Required<engine::GameObject> phase3Objects{this, "phase3Objects"};
+  engine::Required<engine::ui::Button> loseButton{this, "loseButton"};
 
   // The amount as shown.
   std::shared_ptr<engine::rx::ReactiveProperty<std::int32_t>> DisplayEarningAmount();

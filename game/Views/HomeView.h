@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/Behaviours/Customers/HumanSilouhettesBehaviour.h"
@@ -22,12 +23,13 @@ class HomeView : public Common::ViewBase<ViewModels::MainViewModel> {
   static constexpr float NoThanksButtonDelay = 2;
 
   // Set by the scene author.
-  engine::Ref<Managers::AudioManager> audioManager;
-  engine::Ref<engine::GameObject> interiorUnreadBadgeImage;
-  engine::Ref<engine::GameObject> skinUnreadBadgeImage;
-  engine::Ref<Behaviours::HumanSilouhettesBehaviour> humanSilouhettesBehaviour;
-  engine::Ref<engine::ui::Text> dayCountText;
-  engine::Ref<engine::GameObject> noThanksButton;
+  engine::Required<Managers::AudioManager> audioManager{this, "audioManager"};
+  engine::Required<engine::GameObject> interiorUnreadBadgeImage{this, "interiorUnreadBadgeImage"};
+  engine::Required<engine::GameObject> skinUnreadBadgeImage{this, "skinUnreadBadgeImage"};
+  engine::Required<Behaviours::HumanSilouhettesBehaviour> humanSilouhettesBehaviour{
+      this, "humanSilouhettesBehaviour"};
+  engine::Required<engine::ui::Text> dayCountText{this, "dayCountText"};
+  engine::Required<engine::GameObject> noThanksButton{this, "noThanksButton"};
   std::vector<engine::Ref<engine::GameObject>> vipElements;
   std::vector<engine::Ref<engine::GameObject>> nonVIPElements;
 

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/services/HouseAdMediation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,13 +21,13 @@ namespace Brindle::Views {
 class HouseAdView : public engine::Component {
  public:
   // Set by the scene author.
-  engine::Ref<engine::GameObject> card;
-  engine::Ref<engine::ui::Button> artButton;
-  engine::Ref<engine::ui::Text> countdownText;
-  engine::Ref<engine::ui::Button> closeButton;
-  engine::Ref<engine::ui::RectTransform> banner;
-  engine::Ref<engine::ui::Image> bannerBackground;
-  engine::Ref<engine::ui::Button> bannerButton;
+  engine::Required<engine::GameObject> card{this, "card"};
+  engine::Required<engine::ui::Button> artButton{this, "artButton"};
+  engine::Required<engine::ui::Text> countdownText{this, "countdownText"};
+  engine::Required<engine::ui::Button> closeButton{this, "closeButton"};
+  engine::Required<engine::ui::RectTransform> banner{this, "banner"};
+  engine::Required<engine::ui::Image> bannerBackground{this, "bannerBackground"};
+  engine::Required<engine::ui::Button> bannerButton{this, "bannerButton"};
 
   // The countdown line for the advertisement on screen: "Close in 2", "Reward in 5", "Reward earned!",
   // or empty once an interstitial may close.

@@ -20,7 +20,7 @@ void InGameView::Start() {
   AddDisposable(model.SceneState()->Subscribe([this](Enums::SceneStateType state) {
     GetGameObject().SetActive(state == Enums::SceneStateType::InGame);
   }));
-  AddDisposable(model.ShowTutorialVideo()->Subscribe([panel = tutorialVideoView](bool show) {
+  AddDisposable(model.ShowTutorialVideo()->Subscribe([panel = tutorialVideoView.AsRef()](bool show) {
     if (panel) panel->SetActive(show);
   }));
   AddDisposable(engine::rx::CombineLatest(model.ScannedCount()->AsObservable(),
@@ -28,17 +28,18 @@ void InGameView::Start() {
                                           [](std::int32_t scanned, bool rotating, bool ok) {
                                             return scanned == 0 && !rotating && !ok;
                                           })
-                    .Subscribe([guide = guideAnimations](bool show) {
+                    .Subscribe([guide = guideAnimations.AsRef()](bool show) {
                       if (guide) guide->SetActive(show);
                     }));
-  AddDisposable(model.Score()->Subscribe([slider = hpSlider, text = scoreText](std::int32_t score) {
-    if (slider) slider->SetValue(static_cast<float>(score));
-    if (text) text->SetText(UI::NumberFormat::Thousands(score));
-  }));
-  AddDisposable(model.MaxScore()->Subscribe([slider = hpSlider](std::int32_t maxScore) {
+  AddDisposable(
+      model.Score()->Subscribe([slider = hpSlider.AsRef(), text = scoreText.AsRef()](std::int32_t score) {
+        if (slider) slider->SetValue(static_cast<float>(score));
+        if (text) text->SetText(UI::NumberFormat::Thousands(score));
+      }));
+  AddDisposable(model.MaxScore()->Subscribe([slider = hpSlider.AsRef()](std::int32_t maxScore) {
     if (slider) slider->SetMaxValue(static_cast<float>(maxScore));
   }));
-  AddDisposable(model.EarningScore()->Subscribe([text = earningScoreText](std::int32_t earning) {
+  AddDisposable(model.EarningScore()->Subscribe([text = earningScoreText.AsRef()](std::int32_t earning) {
     if (text) text->SetText(earning > 0 ? "+" + UI::NumberFormat::Thousands(earning) : std::string());
   }));
   AddDisposable(model.StarCount()->Subscribe([stars = starImageList](std::int32_t count) {

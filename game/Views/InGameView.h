@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -20,18 +21,18 @@ namespace Brindle::Views {
 class InGameView : public Common::ViewBase<ViewModels::ScanningMiniGameViewModel> {
  public:
   // Set by the scene author.
-  engine::Ref<Managers::AudioManager> audioManager;
-  engine::Ref<engine::ui::Slider> hpSlider;
-  engine::Ref<engine::ui::Text> scoreText;
-  engine::Ref<engine::ui::Text> earningScoreText;
-  engine::Ref<engine::GameObject> guideAnimations;
+  engine::Required<Managers::AudioManager> audioManager{this, "audioManager"};
+  engine::Required<engine::ui::Slider> hpSlider{this, "hpSlider"};
+  engine::Required<engine::ui::Text> scoreText{this, "scoreText"};
+  engine::Required<engine::ui::Text> earningScoreText{this, "earningScoreText"};
+  engine::Required<engine::GameObject> guideAnimations{this, "guideAnimations"};
   std::vector<engine::Ref<engine::ui::Image>> starImageList;
-  engine::Ref<engine::GameObject> tutorialVideoView;
-  engine::Ref<MiniGames::Scanning::TutorialVideoPlayer> videoPlayer;
-  engine::Ref<engine::ui::Graphic> tutorialMessage1;
-  engine::Ref<engine::ui::Graphic> tutorialMessage2;
-  engine::Ref<engine::ui::Graphic> tutorialMessage3;
-  engine::Ref<engine::ui::Graphic> tutorialMessage4;
+  engine::Required<engine::GameObject> tutorialVideoView{this, "tutorialVideoView"};
+  engine::Required<MiniGames::Scanning::TutorialVideoPlayer> videoPlayer{this, "videoPlayer"};
+  engine::Required<engine::ui::Graphic> tutorialMessage1{this, "tutorialMessage1"};
+  engine::Required<engine::ui::Graphic> tutorialMessage2{this, "tutorialMessage2"};
+  engine::Required<engine::ui::Graphic> tutorialMessage3{this, "tutorialMessage3"};
+  engine::Required<engine::ui::Graphic> tutorialMessage4{this, "tutorialMessage4"};
 
   // Button handlers of the tutorial video panel.
   void OnPlayTutorialVideoButtonPushed();

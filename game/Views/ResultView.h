@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -25,24 +26,24 @@ namespace Brindle::Views {
 class ResultView : public Common::ViewBase<ViewModels::MainViewModel> {
  public:
   // Set by the scene author.
-  engine::Ref<Managers::AudioManager> audioManager;
-  engine::Ref<engine::ui::Text> victoryText;
-  engine::Ref<engine::ui::Text> defeatText;
+  engine::Required<Managers::AudioManager> audioManager{this, "audioManager"};
+  engine::Required<engine::ui::Text> victoryText{this, "victoryText"};
+  engine::Required<engine::ui::Text> defeatText{this, "defeatText"};
   std::vector<engine::Ref<engine::ui::Image>> starImages;
-  engine::Ref<engine::GameObject> scanningScoreContents;
-  engine::Ref<engine::GameObject> vip5XImage;
-  engine::Ref<engine::GameObject> totalScoreContents;
+  engine::Required<engine::GameObject> scanningScoreContents{this, "scanningScoreContents"};
+  engine::Required<engine::GameObject> vip5XImage{this, "vip5XImage"};
+  engine::Required<engine::GameObject> totalScoreContents{this, "totalScoreContents"};
   // Carries a ScaleUpDownBehaviour, which pulses it on a victory.
-  engine::Ref<engine::ui::Text> totalScoreText;
-  engine::Ref<engine::GameObject> boxGaugeContents;
-  engine::Ref<engine::ui::Slider> boxGaugeSlider;
-  engine::Ref<engine::ui::Text> boxGaugeText;
-  engine::Ref<UI::RewardedAdButton> claimAdButton;
-  engine::Ref<engine::ui::Text> claimAdMultiplierText;
-  engine::Ref<engine::ui::Button> claimNormalButton;
-  engine::Ref<engine::ui::Text> claimNormalAmountText;
-  engine::Ref<engine::ui::Button> retryButton;
-  engine::Ref<engine::ui::Button> doneButton;
+  engine::Required<engine::ui::Text> totalScoreText{this, "totalScoreText"};
+  engine::Required<engine::GameObject> boxGaugeContents{this, "boxGaugeContents"};
+  engine::Required<engine::ui::Slider> boxGaugeSlider{this, "boxGaugeSlider"};
+  engine::Required<engine::ui::Text> boxGaugeText{this, "boxGaugeText"};
+  engine::Required<UI::RewardedAdButton> claimAdButton{this, "claimAdButton"};
+  engine::Required<engine::ui::Text> claimAdMultiplierText{this, "claimAdMultiplierText"};
+  engine::Required<engine::ui::Button> claimNormalButton{this, "claimNormalButton"};
+  engine::Required<engine::ui::Text> claimNormalAmountText{this, "claimNormalAmountText"};
+  engine::Required<engine::ui::Button> retryButton{this, "retryButton"};
+  engine::Required<engine::ui::Button> doneButton{this, "doneButton"};
 
   // The pay multiple the ad claim offers now; it counts down during a showing.
   std::shared_ptr<engine::rx::ReactiveProperty<std::int32_t>> ClaimAdMultiplier();

@@ -7,7 +7,7 @@ namespace Brindle::Views {
 
 void ReviewPromptView::Start() {
   const engine::Ref<ReviewPromptView> self(this);
-  for (const auto& button : {laterButton, rateButton}) {
+  for (const auto& button : {laterButton.AsRef(), rateButton.AsRef()}) {
     if (!button) continue;
     button->OnClick().AddListener([self] {
       if (self) self->Close();

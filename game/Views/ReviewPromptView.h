@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/ui/Button.h"
 
 namespace Brindle::Views {
@@ -12,9 +13,9 @@ namespace Brindle::Views {
 class ReviewPromptView : public engine::Component {
  public:
   // Set by the scene author.
-  engine::Ref<engine::GameObject> card;
-  engine::Ref<engine::ui::Button> laterButton;
-  engine::Ref<engine::ui::Button> rateButton;
+  engine::Required<engine::GameObject> card{this, "card"};
+  engine::Required<engine::ui::Button> laterButton{this, "laterButton"};
+  engine::Required<engine::ui::Button> rateButton{this, "rateButton"};
 
   // Whether the prompt card is open.
   bool IsOpen() const { return card && card->IsActiveSelf(); }

@@ -2,11 +2,9 @@
 
 #include <cstdint>
 #include <string>
-#include <tuple>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/rx/CombineLatest.h"
 #include "engine/tween/ValueTween.h"
 #include "game/Common/Utils/HapticUtil.h"
 #include "game/Managers/AdManager.h"
@@ -33,25 +31,17 @@ void SetUniformScale(const engine::Ref<engine::GameObject>& object, float scale)
   if (object) object->GetTransform().SetLocalScale(engine::Vector3(scale));
 }
 
-// What the box holds, in the order the flow grants it: coins, else a scanner, else a cart.
-enum class RevealedReward { None, Coins, Scanner, Cart };
+using RewardBoxContent = ViewModels::MainViewModel::RewardBoxContent;
 
-RevealedReward RevealedRewardOf(bool coin, bool scanner, bool cart) {
-  if (coin) return RevealedReward::Coins;
-  if (scanner) return RevealedReward::Scanner;
-  if (cart) return RevealedReward::Cart;
-  return RevealedReward::None;
-}
-
-std::string EarningType(RevealedReward reward) {
+std::string EarningType(RewardBoxContent reward) {
   switch (reward) {
-    case RevealedReward::Coins:
+    case RewardBoxContent::Coins:
       return "REWARD!";
-    case RevealedReward::Scanner:
+    case RewardBoxContent::Scanner:
       return "NEW SCANNER!";
-    case RevealedReward::Cart:
+    case RewardBoxContent::Cart:
       return "NEW CART!";
-    case RevealedReward::None:
+    case RewardBoxContent::None:
       break;
   }
   return {};
@@ -114,31 +104,26 @@ void RewardView::Start() {
   GetButtonVisibility();
   LoseButtonVisibility();
   DoneButtonVisibility();
-  AddDisposables(
-      viewModel.SceneState()
-          ->AsObservable()
-          .Select([](SceneStateType state) {
-            return state == SceneStateType::RewardSkin || state == SceneStateType::RewardItem;
-          })
-          .DistinctUntilChanged()
-          .Subscribe([this](bool visible) {
-            ScreenContent::SetVisible(GetGameObject(), visible);
-            if (visible) OnBecameVisible();
-          }),
-      engine::rx::CombineLatest(viewModel.CanEarnCoinReward()->AsObservable(),
-                                viewModel.CanEarnScannerSkinReward()->AsObservable(),
-                                viewModel.CanEarnCartSkinReward()->AsObservable(), &RevealedRewardOf)
-          .Subscribe([this](RevealedReward reward) {
-            if (earningTypeText) earningTypeText->SetText(EarningType(reward));
-            ScreenContent::SetActive(scannerRewardParent, reward == RevealedReward::Scanner);
-            ScreenContent::SetActive(cartRewardParent, reward == RevealedReward::Cart);
-          }),
-      viewModel.CanEarnCoinReward()->Subscribe(
-          [this](bool coin) { ScreenContent::SetActive(coinRewardParent, coin); }),
-      viewModel.CoinRewardAmount()->Subscribe([this](std::int32_t amount) {
-        if (coinRewardAmountText)
-          coinRewardAmountText->SetText("TIPS\n" + UI::NumberFormat::Thousands(amount));
-      }));
+  AddDisposables(viewModel.SceneState()
+                     ->AsObservable()
+                     .Select([](SceneStateType state) {
+                       return state == SceneStateType::RewardSkin || state == SceneStateType::RewardItem;
+                     })
+                     .DistinctUntilChanged()
+                     .Subscribe([this](bool visible) {
+                       ScreenContent::SetVisible(GetGameObject(), visible);
+                       if (visible) OnBecameVisible();
+                     }),
+                 viewModel.RewardBox()->Subscribe([this](RewardBoxContent reward) {
+                   if (earningTypeText) earningTypeText->SetText(EarningType(reward));
+                   ScreenContent::SetActive(coinRewardParent, reward == RewardBoxContent::Coins);
+                   ScreenContent::SetActive(scannerRewardParent, reward == RewardBoxContent::Scanner);
+                   ScreenContent::SetActive(cartRewardParent, reward == RewardBoxContent::Cart);
+                 }),
+                 viewModel.CoinRewardAmount()->Subscribe([this](std::int32_t amount) {
+                   if (coinRewardAmountText)
+                     coinRewardAmountText->SetText("TIPS\n" + UI::NumberFormat::Thousands(amount));
+                 }));
   // Made after the screen's first hiding, so the achieved and in-progress parts keep their own state.
   IsAchieved();
 }

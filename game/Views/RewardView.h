@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -21,26 +22,28 @@ namespace Brindle::Views {
 class RewardView : public Common::ViewBase<ViewModels::MainViewModel> {
  public:
   // Set by the scene author.
-  engine::Ref<Managers::AudioManager> audioManager;
-  engine::Ref<engine::ui::Text> earningTypeText;
-  engine::Ref<engine::GameObject> beforeOpenTransform;
-  engine::Ref<engine::ui::Text> scannerSkinRewardProgressionText;
-  engine::Ref<engine::ui::Slider> scannerSkinRewardProgressionBoxGaugeSlider;
-  engine::Ref<engine::GameObject> afterOpenTransform;
-  engine::Ref<engine::GameObject> coinRewardParent;
-  engine::Ref<engine::ui::Text> coinRewardAmountText;
-  engine::Ref<engine::GameObject> getButton;
-  engine::Ref<engine::GameObject> backgroundGetButton;
-  engine::Ref<engine::GameObject> doneButton;
-  engine::Ref<engine::GameObject> backgroundDoneButton;
-  engine::Ref<engine::GameObject> loseButton;
-  engine::Ref<engine::ui::Image> lightImage;
+  engine::Required<Managers::AudioManager> audioManager{this, "audioManager"};
+  engine::Required<engine::ui::Text> earningTypeText{this, "earningTypeText"};
+  engine::Required<engine::GameObject> beforeOpenTransform{this, "beforeOpenTransform"};
+  engine::Required<engine::ui::Text> scannerSkinRewardProgressionText{this,
+                                                                      "scannerSkinRewardProgressionText"};
+  engine::Required<engine::ui::Slider> scannerSkinRewardProgressionBoxGaugeSlider{
+      this, "scannerSkinRewardProgressionBoxGaugeSlider"};
+  engine::Required<engine::GameObject> afterOpenTransform{this, "afterOpenTransform"};
+  engine::Required<engine::GameObject> coinRewardParent{this, "coinRewardParent"};
+  engine::Required<engine::ui::Text> coinRewardAmountText{this, "coinRewardAmountText"};
+  engine::Required<engine::GameObject> getButton{this, "getButton"};
+  engine::Required<engine::GameObject> backgroundGetButton{this, "backgroundGetButton"};
+  engine::Required<engine::GameObject> doneButton{this, "doneButton"};
+  engine::Required<engine::GameObject> backgroundDoneButton{this, "backgroundDoneButton"};
+  engine::Required<engine::GameObject> loseButton{this, "loseButton"};
+  engine::Required<engine::ui::Image> lightImage{this, "lightImage"};
   std::vector<engine::Ref<engine::GameObject>> inProgressObjects;
   std::vector<engine::Ref<engine::GameObject>> achievedObjects;
-  engine::Ref<Behaviours::RotateBehaviour> scannerRotateBehaviour;
+  engine::Required<Behaviours::RotateBehaviour> scannerRotateBehaviour{this, "scannerRotateBehaviour"};
   // Pictures of the revealed skin, one per kind; the coin reward has its own display.
-  engine::Ref<engine::GameObject> scannerRewardParent;
-  engine::Ref<engine::GameObject> cartRewardParent;
+  engine::Required<engine::GameObject> scannerRewardParent{this, "scannerRewardParent"};
+  engine::Required<engine::GameObject> cartRewardParent{this, "cartRewardParent"};
 
   // The closed box's scale.
   float BeforeOpenScale() const;

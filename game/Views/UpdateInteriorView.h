@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/rx/Command.h"
 #include "engine/rx/IReadOnlyReactiveProperty.h"
 #include "engine/ui/Button.h"
@@ -29,27 +30,27 @@ class UpdateInteriorView : public Common::ViewBase<ViewModels::MainViewModel> {
   static constexpr float SecondPulseDelay = 0.1f;
 
   // Set by the scene author.
-  engine::Ref<Managers::AudioManager> audioManager;
-  engine::Ref<engine::ui::Button> goToChangeScannerSkinButton;
-  engine::Ref<engine::ui::Button> backButton;
-  engine::Ref<UI::RewardedAdButton> updateWallpaperButton;
-  engine::Ref<UI::RewardedAdButton> updateDecorButton;
-  engine::Ref<UI::RewardedAdButton> updateGoodsButton;
-  engine::Ref<engine::ui::Text> wallpaperText;
-  engine::Ref<engine::ui::Text> decorText;
-  engine::Ref<engine::ui::Text> goodsText;
-  engine::Ref<engine::ui::Text> wallpaperLevelText;
-  engine::Ref<engine::ui::Text> decorLevelText;
-  engine::Ref<engine::ui::Text> goodsLevelText;
-  engine::Ref<engine::ui::Text> wallpaperCostText;
-  engine::Ref<engine::ui::Text> decorCostText;
-  engine::Ref<engine::ui::Text> goodsCostText;
-  engine::Ref<engine::GameObject> wallpaperBillImage;
-  engine::Ref<engine::GameObject> decorBillImage;
-  engine::Ref<engine::GameObject> goodsBillImage;
-  engine::Ref<engine::GameObject> wallpaperPlayAdImage;
-  engine::Ref<engine::GameObject> decorPlayAdImage;
-  engine::Ref<engine::GameObject> goodsPlayAdImage;
+  engine::Required<Managers::AudioManager> audioManager{this, "audioManager"};
+  engine::Required<engine::ui::Button> goToChangeScannerSkinButton{this, "goToChangeScannerSkinButton"};
+  engine::Required<engine::ui::Button> backButton{this, "backButton"};
+  engine::Required<UI::RewardedAdButton> updateWallpaperButton{this, "updateWallpaperButton"};
+  engine::Required<UI::RewardedAdButton> updateDecorButton{this, "updateDecorButton"};
+  engine::Required<UI::RewardedAdButton> updateGoodsButton{this, "updateGoodsButton"};
+  engine::Required<engine::ui::Text> wallpaperText{this, "wallpaperText"};
+  engine::Required<engine::ui::Text> decorText{this, "decorText"};
+  engine::Required<engine::ui::Text> goodsText{this, "goodsText"};
+  engine::Required<engine::ui::Text> wallpaperLevelText{this, "wallpaperLevelText"};
+  engine::Required<engine::ui::Text> decorLevelText{this, "decorLevelText"};
+  engine::Required<engine::ui::Text> goodsLevelText{this, "goodsLevelText"};
+  engine::Required<engine::ui::Text> wallpaperCostText{this, "wallpaperCostText"};
+  engine::Required<engine::ui::Text> decorCostText{this, "decorCostText"};
+  engine::Required<engine::ui::Text> goodsCostText{this, "goodsCostText"};
+  engine::Required<engine::GameObject> wallpaperBillImage{this, "wallpaperBillImage"};
+  engine::Required<engine::GameObject> decorBillImage{this, "decorBillImage"};
+  engine::Required<engine::GameObject> goodsBillImage{this, "goodsBillImage"};
+  engine::Required<engine::GameObject> wallpaperPlayAdImage{this, "wallpaperPlayAdImage"};
+  engine::Required<engine::GameObject> decorPlayAdImage{this, "decorPlayAdImage"};
+  engine::Required<engine::GameObject> goodsPlayAdImage{this, "goodsPlayAdImage"};
   engine::Color disabledColor{0.6f, 0.6f, 0.6f, 1};
 
   // The price label of a row: "FREE" while the ad route is open, "MAX LV." without a next level,

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -78,5 +80,36 @@ TEST(AutomationTest, AutoplayPlaysStagesThroughTheScreensAndReportsEach) {
   EXPECT_EQ(json["final"]["StageCount"], 3);
   EXPECT_NE(result.out.find("stage 2 (day 1) Scanning: victory"), std::string::npos) << result.out;
 }
+
+// Whatever the ads do (none load, all load and must be watched out, some fail), the bot reaches the end
+// of a run: it waits a rewarded ad out until it pays, closes an interstitial once it may, and passes
+// over an ad offer that brings no ad (a VIP start, the reward box, the daily reward, a free upgrade).
+class AutoplayAdsTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(AutoplayAdsTest, EveryAdSettingFinishesTheStagesAskedFor) {
+  testsupport::TempDir dir;
+  const auto report = dir.Path() / "report.json";
+  // About 700 frames a stage: the frame limit only ends a run that stalls.
+  const auto result =
+      RunProcess(BRINDLE_EXECUTABLE,
+                 {"--headless", "--autoplay", "--stages", "6", "--frames", "60000", "--seed", "3", "--ads",
+                  GetParam(), "--save-dir", (dir.Path() / "save").string(), "--report", report.string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  std::ifstream in(report);
+  const auto json = nlohmann::json::parse(in);
+  int played = 0;
+  for (const auto& stage : json["stages"]) played += stage["result"] != "skipped" ? 1 : 0;
+  EXPECT_EQ(played, 6) << json["stages"].dump(2);
+  EXPECT_LT(json["frames"].get<int>(), 60000) << "the run stalled";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, AutoplayAdsTest,
+                         testing::Values("none", "fill=1,load=1", "fill=0.6,fail=0.3,load=2"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           std::string name;
+                           for (const char c : info.param)
+                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
 
 }  // namespace

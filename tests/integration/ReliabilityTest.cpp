@@ -118,13 +118,15 @@ TEST(RepeatabilityTest, TheSameSeedPlaysTheSameStages) {
 }
 
 // A run that ends right after a stage's result (the player closes the game on the reward or daily reward
-// screen that follows) keeps what it earned: the pay is stored when the total shows, and the counter never
-// goes back. The counter itself moves on only when those screens are left, so such a stage is offered again.
-TEST(ProgressDurabilityTest, ARunEndingOnTheScreensAfterAResultKeepsItsPayAndItsCounter) {
+// screen that follows) keeps what it earned, and the next launch goes on after that stage: a won stage is
+// settled in the store once its pay is granted, so it is never played or paid a second time.
+TEST(ProgressDurabilityTest, ARunEndingOnTheScreensAfterAWinNeverReplaysOrRepaysThatStage) {
   testsupport::TempDir dir;
   const auto save = dir.Path() / "save";
-  int stageBefore = 1;
+  int storedStage = 1;
+  std::vector<int> wonStages;
   for (int run = 1; run <= 8; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
     const auto report = dir.Path() / ("run" + std::to_string(run) + ".json");
     const auto result =
         RunProcess(BRINDLE_EXECUTABLE, {"--headless", "--autoplay", "--stages", "1", "--frames", "6000",
@@ -132,17 +134,22 @@ TEST(ProgressDurabilityTest, ARunEndingOnTheScreensAfterAResultKeepsItsPayAndIts
                                         "--save-dir", save.string(), "--report", report.string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const nlohmann::json json = ReadReport(report);
-    ASSERT_FALSE(json["stages"].empty()) << "run " << run;
-    const nlohmann::json& last = json["stages"].back();
-    const int stage = json["final"]["StageCount"].get<int>();
-    EXPECT_GE(stage, stageBefore) << "run " << run;
-    // The run ends as the result is left: what the player held then (the pay included) is what is stored.
-    EXPECT_EQ(json["final"]["CoinCount"], last["coinsAfter"]) << "run " << run << ": " << last.dump();
-    if (last["result"] == "victory") {
-      EXPECT_GE(last["coinsAfter"].get<int>(), last["pay"].get<int>());
-    }
-    stageBefore = stage;
+    ASSERT_EQ(json["stages"].size(), 1u) << json["stages"].dump();
+    const nlohmann::json& stage = json["stages"][0];
+    EXPECT_EQ(stage["stage"].get<int>(), storedStage) << "the run plays the stage the store names";
+    // The pay is granted when the total shows; the run ends as the result is left. (Before playing,
+    // the bot may have spent coins in the shop.)
+    EXPECT_GE(stage["coinsAfter"].get<int>(), stage["pay"].get<int>()) << stage.dump();
+    EXPECT_EQ(json["final"]["CoinCount"], stage["coinsAfter"]) << stage.dump();
+    const bool won = stage["result"] == "victory";
+    if (won) wonStages.push_back(stage["stage"].get<int>());
+    EXPECT_EQ(json["final"]["StageCount"].get<int>(), stage["stage"].get<int>() + (won ? 1 : 0))
+        << stage.dump();
+    storedStage = json["final"]["StageCount"].get<int>();
   }
+  EXPECT_TRUE(std::is_sorted(wonStages.begin(), wonStages.end()) &&
+              std::adjacent_find(wonStages.begin(), wonStages.end()) == wonStages.end())
+      << "a won stage came again";
 }
 
 }  // namespace

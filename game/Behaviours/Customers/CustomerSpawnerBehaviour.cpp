@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/rx/CombineLatest.h"
 #include "game/Behaviours/Customers/ShopperAnimator.h"
+#include "game/MiniGames/MiniGameModuleTable.h"
 
 namespace Brindle::Behaviours {
 
@@ -32,7 +33,7 @@ void CustomerSpawnerBehaviour::Start() {
   AddDisposable(engine::rx::CombineLatest(applicationManager->MiniGameState()->AsObservable(),
                                           applicationManager->SceneState()->AsObservable(),
                                           [](MiniGameStateType kind, SceneStateType state) {
-                                            return kind != MiniGameStateType::Curling &&
+                                            return MiniGames::MiniGameModuleTable::ShowsShoppers(kind) &&
                                                    state != SceneStateType::UpdateInterior;
                                           })
                     .Subscribe([this](bool active) { GetGameObject().SetActive(active); }));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Template.h"
 #include "game/Behaviours/Customers/ShopperAnimationController.h"
 #include "game/Common/ReactiveBehaviourBase.h"
@@ -16,7 +17,7 @@ namespace Brindle::Behaviours {
 class CustomerSpawnerBehaviour : public Common::ReactiveBehaviourBase {
  public:
   // Set by the scene author. Each template carries a ShopperAnimator; the last one is never sent.
-  engine::Ref<Managers::ApplicationManager> applicationManager;
+  engine::Required<Managers::ApplicationManager> applicationManager{this, "applicationManager"};
   std::vector<engine::Template> characters;
   std::shared_ptr<const ShopperAnimationController> fAnim;
   std::shared_ptr<const ShopperAnimationController> mAnim;

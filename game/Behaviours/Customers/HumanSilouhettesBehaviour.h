@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Template.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/ui/RectTransform.h"
@@ -20,7 +21,7 @@ class HumanSilouhettesBehaviour : public Common::ReactiveBehaviourBase {
   using Fraction = Common::Structs::Fraction;
 
   // Set by the scene author. A served figure carries a BlinkBehaviour and a ScaleUpDownBehaviour.
-  engine::Ref<engine::ui::RectTransform> layoutParent;
+  engine::Required<engine::ui::RectTransform> layoutParent{this, "layoutParent"};
   engine::Template humanOnImagePrefab;
   engine::Template arrowTextPrefab;
   engine::Template humanOffImagePrefab;

@@ -16,6 +16,7 @@ class ShopperAnimator : public engine::Component {
  public:
   // Set by the scene author; the spawner may hand over another controller.
   std::shared_ptr<const ShopperAnimationController> controller;
+  // The part that bobs and sways; a shopper without one only walks.
   engine::Ref<engine::GameObject> body;
 
  protected:

@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/RectTransform.h"
@@ -22,7 +23,7 @@ namespace Brindle::Behaviours {
 class ControllableCameraBehaviour : public Common::ReactiveBehaviourBase {
  public:
   // Set by the scene author; the camera on this object when left empty.
-  engine::Ref<engine::render::Camera> targetCamera;
+  engine::Required<engine::render::Camera> targetCamera{this, "targetCamera"};
   float leftmostRotationY = -30;
   float rightmostRotationY = 30;
   float topmostRotationX = -10;

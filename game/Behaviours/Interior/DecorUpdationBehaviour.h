@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Template.h"
 #include "engine/rx/IReadOnlyReactiveProperty.h"
 #include "game/Behaviours/Interior/ControllableCameraBehaviour.h"
@@ -30,29 +31,35 @@ class DecorUpdationBehaviour : public Common::ReactiveBehaviourBase {
   using Name = std::shared_ptr<engine::rx::IReadOnlyReactiveProperty<std::string>>;
 
   // Set by the scene author: the tables of the player's group, the levels and the interior camera.
-  engine::Ref<Managers::MasterDataManager> masterDataManager;
-  engine::Ref<Managers::InteriorUpdationLevelManager> interiorUpdationLevelManager;
+  engine::Required<Managers::MasterDataManager> masterDataManager{this, "masterDataManager"};
+  engine::Required<Managers::InteriorUpdationLevelManager> interiorUpdationLevelManager{
+      this, "interiorUpdationLevelManager"};
+  // The camera that visits a changed track; without one the change shows in place.
   engine::Ref<ControllableCameraBehaviour> interiorUpdationCamera;
   // Set by the scene author: the place under which each category's decoration is made.
-  engine::Ref<engine::GameObject> dustBoxParentTransform;
-  engine::Ref<engine::GameObject> boardsParentTransform;
-  engine::Ref<engine::GameObject> pennantsAndPicturesParentTransform;
-  engine::Ref<engine::GameObject> clockParentTransform;
-  engine::Ref<engine::GameObject> lightsParentTransform;
-  engine::Ref<engine::GameObject> flagsAndFansParentTransform;
-  engine::Ref<engine::GameObject> plantsParentTransform;
-  engine::Ref<engine::GameObject> arcadeGames1ParentTransform;
-  engine::Ref<engine::GameObject> arcadeGames2ParentTransform;
-  engine::Ref<engine::GameObject> arcadeGames3ParentTransform;
-  engine::Ref<engine::GameObject> arcadeGames4ParentTransform;
-  engine::Ref<engine::GameObject> arcadeGames5ParentTransform;
-  engine::Ref<engine::GameObject> billiardsParentTransform;
-  engine::Ref<engine::GameObject> animalsParentTransform;
-  engine::Ref<engine::GameObject> standsParentTransform;
-  engine::Ref<engine::GameObject> benchesParentTransform;
-  engine::Ref<engine::GameObject> tablesAndChairs1ParentTransform;
-  engine::Ref<engine::GameObject> tablesAndChairs2ParentTransform;
-  engine::Ref<engine::GameObject> tablesAndChairs3ParentTransform;
+  engine::Required<engine::GameObject> dustBoxParentTransform{this, "dustBoxParentTransform"};
+  engine::Required<engine::GameObject> boardsParentTransform{this, "boardsParentTransform"};
+  engine::Required<engine::GameObject> pennantsAndPicturesParentTransform{
+      this, "pennantsAndPicturesParentTransform"};
+  engine::Required<engine::GameObject> clockParentTransform{this, "clockParentTransform"};
+  engine::Required<engine::GameObject> lightsParentTransform{this, "lightsParentTransform"};
+  engine::Required<engine::GameObject> flagsAndFansParentTransform{this, "flagsAndFansParentTransform"};
+  engine::Required<engine::GameObject> plantsParentTransform{this, "plantsParentTransform"};
+  engine::Required<engine::GameObject> arcadeGames1ParentTransform{this, "arcadeGames1ParentTransform"};
+  engine::Required<engine::GameObject> arcadeGames2ParentTransform{this, "arcadeGames2ParentTransform"};
+  engine::Required<engine::GameObject> arcadeGames3ParentTransform{this, "arcadeGames3ParentTransform"};
+  engine::Required<engine::GameObject> arcadeGames4ParentTransform{this, "arcadeGames4ParentTransform"};
+  engine::Required<engine::GameObject> arcadeGames5ParentTransform{this, "arcadeGames5ParentTransform"};
+  engine::Required<engine::GameObject> billiardsParentTransform{this, "billiardsParentTransform"};
+  engine::Required<engine::GameObject> animalsParentTransform{this, "animalsParentTransform"};
+  engine::Required<engine::GameObject> standsParentTransform{this, "standsParentTransform"};
+  engine::Required<engine::GameObject> benchesParentTransform{this, "benchesParentTransform"};
+  engine::Required<engine::GameObject> tablesAndChairs1ParentTransform{this,
+                                                                       "tablesAndChairs1ParentTransform"};
+  engine::Required<engine::GameObject> tablesAndChairs2ParentTransform{this,
+                                                                       "tablesAndChairs2ParentTransform"};
+  engine::Required<engine::GameObject> tablesAndChairs3ParentTransform{this,
+                                                                       "tablesAndChairs3ParentTransform"};
   // Set by the scene author: each category's templates, known by name.
   Prefabs dustBoxPrefabs;
   Prefabs boardsPrefabs;
@@ -106,7 +113,7 @@ class DecorUpdationBehaviour : public Common::ReactiveBehaviourBase {
   // One category's column, members and name property.
   struct Category {
     std::string Schemas::DecorUpdationMasterDataSchema::*Column;
-    engine::Ref<engine::GameObject> DecorUpdationBehaviour::*Parent;
+    engine::Required<engine::GameObject> DecorUpdationBehaviour::*Parent;
     Prefabs DecorUpdationBehaviour::*PrefabList;
     PrefabDictionary DecorUpdationBehaviour::*Dictionary;
     Name (DecorUpdationBehaviour::*PrefabName)();

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Template.h"
 #include "engine/rx/IReadOnlyReactiveProperty.h"
 #include "game/Behaviours/Interior/ControllableCameraBehaviour.h"
@@ -28,8 +29,10 @@ class GoodsUpdationBehaviour : public Common::ReactiveBehaviourBase {
   using Name = std::shared_ptr<engine::rx::IReadOnlyReactiveProperty<std::string>>;
 
   // Set by the scene author: the tables of the player's group, the levels and the interior camera.
-  engine::Ref<Managers::MasterDataManager> masterDataManager;
-  engine::Ref<Managers::InteriorUpdationLevelManager> interiorUpdationLevelManager;
+  engine::Required<Managers::MasterDataManager> masterDataManager{this, "masterDataManager"};
+  engine::Required<Managers::InteriorUpdationLevelManager> interiorUpdationLevelManager{
+      this, "interiorUpdationLevelManager"};
+  // The camera that visits a changed track; without one the change shows in place.
   engine::Ref<ControllableCameraBehaviour> interiorUpdationCamera;
   // Set by the scene author: the shelf templates, known by name.
   std::vector<engine::Template> shelfPrefabs;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/rx/IReadOnlyReactiveProperty.h"
 #include "game/Behaviours/Interior/ControllableCameraBehaviour.h"
 #include "game/Common/ReactiveBehaviourBase.h"
@@ -19,8 +20,10 @@ class WallpaperUpdationBehaviour : public Common::ReactiveBehaviourBase {
   using Name = std::shared_ptr<engine::rx::IReadOnlyReactiveProperty<std::string>>;
 
   // Set by the scene author: the tables of the player's group, the levels and the interior camera.
-  engine::Ref<Managers::MasterDataManager> masterDataManager;
-  engine::Ref<Managers::InteriorUpdationLevelManager> interiorUpdationLevelManager;
+  engine::Required<Managers::MasterDataManager> masterDataManager{this, "masterDataManager"};
+  engine::Required<Managers::InteriorUpdationLevelManager> interiorUpdationLevelManager{
+      this, "interiorUpdationLevelManager"};
+  // The camera that visits a changed track; without one the change shows in place.
   engine::Ref<ControllableCameraBehaviour> interiorUpdationCamera;
 
   // The wall, floor and ceiling materials of the current wallpaper level.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/render/Camera.h"
 #include "game/Common/ReactiveBehaviourBase.h"
 #include "game/Enums/SkinType.h"
@@ -24,11 +25,11 @@ class SkinSelectionRaycastBehaviour : public Common::ReactiveBehaviourBase {
   static constexpr float SecondPulseDelay = 0.1f;
 
   // Set by the scene author.
-  engine::Ref<Managers::ApplicationManager> applicationManager;
-  engine::Ref<Managers::PlayerPrefsManager> playerPrefsManager;
-  engine::Ref<Managers::SkinPossessionManager> skinPossessionManager;
-  engine::Ref<Managers::AudioManager> audioManager;
-  engine::Ref<engine::render::Camera> changeSkinCamera;
+  engine::Required<Managers::ApplicationManager> applicationManager{this, "applicationManager"};
+  engine::Required<Managers::PlayerPrefsManager> playerPrefsManager{this, "playerPrefsManager"};
+  engine::Required<Managers::SkinPossessionManager> skinPossessionManager{this, "skinPossessionManager"};
+  engine::Required<Managers::AudioManager> audioManager{this, "audioManager"};
+  engine::Required<engine::render::Camera> changeSkinCamera{this, "changeSkinCamera"};
 
  protected:
   void Update() override;

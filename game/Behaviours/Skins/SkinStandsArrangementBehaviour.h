@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "game/Enums/SkinType.h"
 #include "game/Managers/MasterDataManager.h"
 
@@ -17,7 +18,7 @@ namespace Brindle::Behaviours::Skins {
 class SkinStandsArrangementBehaviour : public engine::Component {
  public:
   // Set by the scene author.
-  engine::Ref<Managers::MasterDataManager> masterDataManager;
+  engine::Required<Managers::MasterDataManager> masterDataManager{this, "masterDataManager"};
   Enums::SkinType skinType = Enums::SkinType::Scanner;
   std::string defaultSkinName;
   // Local positions of the slots, in showing order.

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/render/Camera.h"
 
 namespace Brindle::Behaviours::Skins {
@@ -16,8 +17,8 @@ namespace Brindle::Behaviours::Skins {
 class StandCanvasFollowBehaviour : public engine::Component {
  public:
   // Set by the scene author.
-  engine::Ref<engine::render::Camera> viewCamera;
-  engine::Ref<engine::GameObject> anchor;
+  engine::Required<engine::render::Camera> viewCamera{this, "viewCamera"};
+  engine::Required<engine::GameObject> anchor{this, "anchor"};
 
  protected:
   void Start() override;

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/ui/Canvas.h"
 #include "game/Common/ReactiveBehaviourBase.h"
 #include "game/Enums/SkinType.h"
@@ -21,9 +22,9 @@ class SwitchSkinButtonBehaviour : public Common::ReactiveBehaviourBase {
  public:
   // Set by the scene author.
   Enums::SkinType skinType = Enums::SkinType::Scanner;
-  engine::Ref<Managers::PlayerPrefsManager> playerPrefsManager;
-  engine::Ref<Managers::SkinPossessionManager> skinPossessionManager;
-  engine::Ref<Managers::MasterDataManager> masterDataManager;
+  engine::Required<Managers::PlayerPrefsManager> playerPrefsManager{this, "playerPrefsManager"};
+  engine::Required<Managers::SkinPossessionManager> skinPossessionManager{this, "skinPossessionManager"};
+  engine::Required<Managers::MasterDataManager> masterDataManager{this, "masterDataManager"};
 
   // Whether the player owns the skin.
   bool IsAcquired() const { return _isAcquired; }

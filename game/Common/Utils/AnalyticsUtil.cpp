@@ -58,10 +58,10 @@ std::int32_t RoundHalfToEven(float seconds) {
   return static_cast<std::int32_t>(up ? floor + 1 : floor);
 }
 
-void InteriorUpdated(std::string_view track, std::int32_t newLevel, std::int32_t cost) {
+void InteriorUpdated(std::string_view track, std::int32_t newLevel, std::int32_t cost, bool paidWithCoins) {
   const std::string levelName = fmt::format("{}_{:04}", track, newLevel);
   Progression(ProgressionStatus::Complete, {std::string(track), levelName});
-  AnalyticsUtil::CoinUsed(cost, track, levelName);
+  if (paidWithCoins) AnalyticsUtil::CoinUsed(cost, track, levelName);
 }
 
 }  // namespace
@@ -94,14 +94,14 @@ void AnalyticsUtil::CoinUsed(std::int32_t used, std::string_view category, std::
   Service().AddResourceEvent(ResourceFlow::Sink, "Coin", used, std::string(category), std::string(message));
 }
 
-void AnalyticsUtil::UpdateWallpaper(std::int32_t newLevel, std::int32_t cost) {
-  InteriorUpdated("Wallpaper", newLevel, cost);
+void AnalyticsUtil::UpdateWallpaper(std::int32_t newLevel, std::int32_t cost, bool paidWithCoins) {
+  InteriorUpdated("Wallpaper", newLevel, cost, paidWithCoins);
 }
-void AnalyticsUtil::UpdateDecor(std::int32_t newLevel, std::int32_t cost) {
-  InteriorUpdated("Decor", newLevel, cost);
+void AnalyticsUtil::UpdateDecor(std::int32_t newLevel, std::int32_t cost, bool paidWithCoins) {
+  InteriorUpdated("Decor", newLevel, cost, paidWithCoins);
 }
-void AnalyticsUtil::UpdateGoods(std::int32_t newLevel, std::int32_t cost) {
-  InteriorUpdated("Goods", newLevel, cost);
+void AnalyticsUtil::UpdateGoods(std::int32_t newLevel, std::int32_t cost, bool paidWithCoins) {
+  InteriorUpdated("Goods", newLevel, cost, paidWithCoins);
 }
 
 void AnalyticsUtil::MiniGameStart(MiniGameStateType miniGame) {

@@ -26,10 +26,11 @@ class AnalyticsUtil {
   static void CoinEarned(std::int32_t earned, std::string_view message);
   static void CoinUsed(std::int32_t used, std::string_view category, std::string_view message);
 
-  // An interior level bought: a completed progression of the track and the coins it cost.
-  static void UpdateWallpaper(std::int32_t newLevel, std::int32_t cost);
-  static void UpdateDecor(std::int32_t newLevel, std::int32_t cost);
-  static void UpdateGoods(std::int32_t newLevel, std::int32_t cost);
+  // An interior level bought: a completed progression of the track and, when paid with coins, the
+  // coins it cost.
+  static void UpdateWallpaper(std::int32_t newLevel, std::int32_t cost, bool paidWithCoins = true);
+  static void UpdateDecor(std::int32_t newLevel, std::int32_t cost, bool paidWithCoins = true);
+  static void UpdateGoods(std::int32_t newLevel, std::int32_t cost, bool paidWithCoins = true);
 
   // Mini-game play, named after its kind; the score of an end is the play time in whole seconds.
   static void MiniGameStart(Enums::MiniGameStateType miniGame);

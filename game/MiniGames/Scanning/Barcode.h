@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 
 namespace Brindle::MiniGames::Scanning {
 
@@ -12,9 +13,9 @@ namespace Brindle::MiniGames::Scanning {
 class Barcode : public engine::Component {
  public:
   // Set by the scene author: shown while the barcode is highlighted.
-  engine::Ref<engine::GameObject> highlight;
+  engine::Required<engine::GameObject> highlight{this, "highlight"};
   // Set by the scene author: where the scanner model goes to scan this barcode.
-  engine::Ref<engine::GameObject> scannerDestinationPosition;
+  engine::Required<engine::GameObject> scannerDestinationPosition{this, "scannerDestinationPosition"};
 
   // Whether the highlight is showing.
   bool IsHighlighted() const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Common/ReactiveBehaviourBase.h"
 #include "game/MiniGames/Scanning/StopSensor.h"
@@ -18,9 +19,9 @@ class ConveyorBelt : public Common::ReactiveBehaviourBase {
   static constexpr float LoopLength = 6;
 
   // Set by the scene author: the body of the moving belt surface.
-  engine::Ref<engine::physics::Rigidbody> beltRigidbody;
+  engine::Required<engine::physics::Rigidbody> beltRigidbody{this, "beltRigidbody"};
   // Set by the scene author: the object carrying the belt's stop sensor.
-  engine::Ref<engine::GameObject> stopSensor;
+  engine::Required<engine::GameObject> stopSensor{this, "stopSensor"};
 
   // The stop sensor, looked up once.
   Scanning::StopSensor* StopSensor();

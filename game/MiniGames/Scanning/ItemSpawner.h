@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "game/Managers/PlayerPrefsManager.h"
 #include "game/Managers/PrefabsManager.h"
 
@@ -22,11 +23,11 @@ class ScanningMiniGameManager;
 class ItemSpawner : public engine::Component {
  public:
   // Set by the scene author.
-  engine::Ref<Managers::ApplicationManager> applicationManager;
-  engine::Ref<ScanningMiniGameManager> scanningMiniGameManager;
-  engine::Ref<Managers::PlayerPrefsManager> playerPrefsManager;
-  engine::Ref<Managers::PrefabsManager> prefabsManager;
-  engine::Ref<engine::GameObject> spawnParent;
+  engine::Required<Managers::ApplicationManager> applicationManager{this, "applicationManager"};
+  engine::Required<ScanningMiniGameManager> scanningMiniGameManager{this, "scanningMiniGameManager"};
+  engine::Required<Managers::PlayerPrefsManager> playerPrefsManager{this, "playerPrefsManager"};
+  engine::Required<Managers::PrefabsManager> prefabsManager{this, "prefabsManager"};
+  engine::Required<engine::GameObject> spawnParent{this, "spawnParent"};
   // Least seconds between two items.
   float spawnInterval = 1.5f;
 

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 
 namespace Brindle::MiniGames::Scanning {
 
@@ -10,8 +11,8 @@ namespace Brindle::MiniGames::Scanning {
 class LookAt : public engine::Component {
  public:
   // Set by the scene author.
-  engine::Ref<engine::GameObject> followerCamera;
-  engine::Ref<engine::GameObject> followeeTarget;
+  engine::Required<engine::GameObject> followerCamera{this, "followerCamera"};
+  engine::Required<engine::GameObject> followeeTarget{this, "followeeTarget"};
 
  protected:
   void Update() override;

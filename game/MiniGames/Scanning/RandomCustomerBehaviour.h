@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "game/Common/ReactiveBehaviourBase.h"
 
 namespace Brindle::MiniGames::Scanning {
@@ -17,11 +18,11 @@ class RandomCustomerBehaviour : public Common::ReactiveBehaviourBase {
   using Figures = std::vector<engine::Ref<engine::GameObject>>;
 
   // Set by the scene author.
-  engine::Ref<ScanningMiniGameManager> scanningMiniGameManager;
-  engine::Ref<engine::GameObject> normalCustomersParent;
-  engine::Ref<engine::GameObject> vipCustomersParent;
+  engine::Required<ScanningMiniGameManager> scanningMiniGameManager{this, "scanningMiniGameManager"};
+  engine::Required<engine::GameObject> normalCustomersParent{this, "normalCustomersParent"};
+  engine::Required<engine::GameObject> vipCustomersParent{this, "vipCustomersParent"};
   // Objects shown only on a VIP stage.
-  engine::Ref<engine::GameObject> spsParent;
+  engine::Required<engine::GameObject> spsParent{this, "spsParent"};
 
   // Whether the current stage is a VIP stage.
   bool IsVIP();

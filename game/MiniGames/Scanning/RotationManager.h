@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/render/Camera.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "game/Common/ReactiveBehaviourBase.h"
@@ -31,11 +32,11 @@ class RotationManager : public Common::ReactiveBehaviourBase {
   static constexpr float StillStepDegrees = 0.1f;
 
   // Set by the scene author.
-  engine::Ref<Managers::ApplicationManager> applicationManager;
-  engine::Ref<ScanningMiniGameManager> scanningMiniGameManager;
-  engine::Ref<engine::render::Camera> mainCamera;
-  engine::Ref<engine::GameObject> rotatorParent;
-  engine::Ref<engine::GameObject> rotator;
+  engine::Required<Managers::ApplicationManager> applicationManager{this, "applicationManager"};
+  engine::Required<ScanningMiniGameManager> scanningMiniGameManager{this, "scanningMiniGameManager"};
+  engine::Required<engine::render::Camera> mainCamera{this, "mainCamera"};
+  engine::Required<engine::GameObject> rotatorParent{this, "rotatorParent"};
+  engine::Required<engine::GameObject> rotator{this, "rotator"};
   // Degrees of turn per screen width of drag.
   float sensitivity = 360;
   // Factor applied to the turn step every frame after release.

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Routine.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/tween/Tween.h"
@@ -36,16 +37,16 @@ class ScanningMiniGameManager : public MiniGameManagerBase {
   static constexpr float SceneTransitionDelay = 0.7f;
 
   // Set by the scene author.
-  engine::Ref<Managers::MasterDataManager> masterDataManager;
-  engine::Ref<Managers::PrefabsManager> prefabsManager;
-  engine::Ref<Managers::PlayerPrefsManager> playerPrefsManager;
-  engine::Ref<RotationManager> rotationManager;
-  engine::Ref<Managers::AudioManager> audioManager;
-  engine::Ref<StopSensor> stopSensor;
-  engine::Ref<RandomCustomerBehaviour> randomCustomerBehaviour;
+  engine::Required<Managers::MasterDataManager> masterDataManager{this, "masterDataManager"};
+  engine::Required<Managers::PrefabsManager> prefabsManager{this, "prefabsManager"};
+  engine::Required<Managers::PlayerPrefsManager> playerPrefsManager{this, "playerPrefsManager"};
+  engine::Required<RotationManager> rotationManager{this, "rotationManager"};
+  engine::Required<Managers::AudioManager> audioManager{this, "audioManager"};
+  engine::Required<StopSensor> stopSensor{this, "stopSensor"};
+  engine::Required<RandomCustomerBehaviour> randomCustomerBehaviour{this, "randomCustomerBehaviour"};
   // The point a scanned item turns to, and where scanned items are sent before removal.
-  engine::Ref<engine::GameObject> mainCamera;
-  engine::Ref<engine::GameObject> destroyPosition;
+  engine::Required<engine::GameObject> mainCamera{this, "mainCamera"};
+  engine::Required<engine::GameObject> destroyPosition{this, "destroyPosition"};
   // Length of the turn towards the camera, and the wait after a scanned item is let go.
   float scannerInTime = 0.3f;
   float scannerOutTime = 0.3f;

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/physics/Collider.h"
 
 namespace Brindle::MiniGames::Scanning {
@@ -16,7 +17,7 @@ class Item;
 class StopSensor : public engine::Component {
  public:
   // Set by the scene author: the parent under which the spawner places new items.
-  engine::Ref<engine::GameObject> spawnParent;
+  engine::Required<engine::GameObject> spawnParent{this, "spawnParent"};
   // Set by the scene author: how long the sensor keeps reporting after the last contact.
   float stayingTimeThreshold = 0.1f;
 

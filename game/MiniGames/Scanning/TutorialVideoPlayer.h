@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/tween/Sequence.h"
 #include "game/Common/ReactiveBehaviourBase.h"
 
@@ -12,9 +13,9 @@ namespace Brindle::MiniGames::Scanning {
 class TutorialVideoPlayer : public Common::ReactiveBehaviourBase {
  public:
   // Set by the scene author: the clip's actors, moved within their parents.
-  engine::Ref<engine::GameObject> hand;
-  engine::Ref<engine::GameObject> item;
-  engine::Ref<engine::GameObject> barcodeFlash;
+  engine::Required<engine::GameObject> hand{this, "hand"};
+  engine::Required<engine::GameObject> item{this, "item"};
+  engine::Required<engine::GameObject> barcodeFlash{this, "barcodeFlash"};
 
   // The clip's length in seconds.
   float ClipLength() const;

@@ -12,15 +12,20 @@ AdScene::AdScene(engine::services::AdMediation& ads)
     : store(engine::store::KeyValueStore::Open(directory.Path() / "player.db")) {
   scene.Provide(*store);
   scene.Provide<engine::services::AdMediation>(ads);
+  engine::GameObject& managers = scene.CreateGameObject("Managers");
+  // A stand-in for the flow, whose scene state the ad manager reads; it never wakes, so it is made
+  // outside the checked build and needs no wiring.
+  engine::GameObject& flowObject = scene.CreateGameObject("ApplicationManager", &managers.GetTransform());
+  flowObject.SetActive(false);
+  flow = &flowObject.AddComponent<Brindle::Managers::ApplicationManager>();
   scene.BuildDeferred([&] {
-    engine::GameObject& managers = scene.CreateGameObject("Managers");
     prefs = &managers.AddComponent<Brindle::Managers::PlayerPrefsManager>();
+    auto& masterData = managers.AddComponent<Brindle::Managers::MasterDataManager>();
+    prefs->masterDataManager = masterData;
+    masterData.playerPrefsManager = prefs;
     audio = &managers.AddComponent<Brindle::Managers::AudioManager>();
     source = &managers.AddComponent<engine::audio::AudioSource>();
     audio->audioSource = source;
-    engine::GameObject& flowObject = scene.CreateGameObject("ApplicationManager", &managers.GetTransform());
-    flowObject.SetActive(false);
-    flow = &flowObject.AddComponent<Brindle::Managers::ApplicationManager>();
     adManager = &scene.CreateGameObject("AdManager", &managers.GetTransform())
                      .AddComponent<Brindle::Managers::AdManager>();
     adManager->playerPrefsManager = prefs;

@@ -13,6 +13,7 @@
 #include "game/Managers/AdManager.h"
 #include "game/Managers/ApplicationManager.h"
 #include "game/Managers/AudioManager.h"
+#include "game/Managers/MasterDataManager.h"
 #include "game/Managers/PlayerPrefsManager.h"
 #include "support/TempDir.h"
 

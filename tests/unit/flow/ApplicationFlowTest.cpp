@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/HeadlessAudioDevice.h"
-#include "game/Managers/AdManager.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
+#include "game/Managers/AdManager.h"
 #include "unit/flow/FlowScene.h"
 #include "unit/flow/FlowTables.h"
 
@@ -278,6 +279,43 @@ TEST_F(ApplicationFlowTest, EarningAddsPayMultiplesAndTheDailyReward) {
   EXPECT_GT(f.managers.application->DailyRewardAmount()->Value(), 0);
 }
 
+TEST_F(ApplicationFlowTest, CoinsNearTheTopStopAtTheLargestCountInsteadOfWrapping) {
+  constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
+  FlowScene& f = Launch(7, false, Largest - 10);
+  Play(2);
+  auto& vm = *f.managers.mainViewModel;
+  vm.EarnPayCommand()->Execute();
+  EXPECT_EQ(f.Coins(), Largest);
+  vm.EarnPayWithRewardedAdCommand()->Execute(4);
+  EXPECT_EQ(f.Coins(), Largest);
+  Top();
+  ASSERT_EQ(f.State(), SceneStateType::DailyReward);
+  vm.EarnDailyRewardCommand()->Execute();
+  EXPECT_EQ(f.Coins(), Largest);
+  EXPECT_EQ(engine::store::KeyValueStore::Open(dir.Path() / "player.db")->GetInt("CoinCount", 0), Largest);
+}
+
+TEST_F(ApplicationFlowTest, BeyondTheTableEachDayOffersItsDailyRewardOnceAtItsLastCustomer) {
+  // Twelve stages: day 5 is stages 13 and 14 and the replayed VIP stage 15; day 6 is 16 to 19.
+  FlowScene& f = Launch(13);
+  std::vector<std::int32_t> dailyRewardsAt;
+  std::vector<std::int32_t> days;
+  for (std::int32_t stage = 13; stage <= 19; ++stage) {
+    ASSERT_EQ(f.StageCount(), stage);
+    days.push_back(f.managers.application->DayCount()->Value());
+    Play(3);
+    Top();
+    if (f.State() == SceneStateType::RewardSkin) Top();  // a tips box
+    if (f.State() == SceneStateType::DailyReward) {
+      dailyRewardsAt.push_back(stage);
+      Top();
+    }
+    ASSERT_EQ(f.State(), SceneStateType::Title) << "stage " << stage;
+  }
+  EXPECT_EQ(days, (std::vector<std::int32_t>{5, 5, 5, 6, 6, 6, 6}));
+  EXPECT_EQ(dailyRewardsAt, (std::vector<std::int32_t>{14, 19}));
+}
+
 TEST_F(ApplicationFlowTest, AudioSwitchSetsTheMasterVolume) {
   FlowScene& f = Launch(2);
   auto& audio = f.GetScene().Locate<engine::audio::AudioDevice>();
@@ -354,7 +392,8 @@ TEST_F(ApplicationFlowTest, AContinueRequestRunsTheRewardedAdAndResumesOnlyWhenI
   std::vector<std::string> continues;
   for (const auto& event : f.analytics.Events()) {
     const auto* progression = std::get_if<ProgressionEvent>(&event);
-    if (progression && progression->progression.size() == 1 && progression->progression[0].starts_with("Continue")) {
+    if (progression && progression->progression.size() == 1 &&
+        progression->progression[0].starts_with("Continue")) {
       continues.push_back(std::to_string(static_cast<int>(progression->status)));
     }
   }
@@ -378,7 +417,8 @@ TEST_F(ApplicationFlowTest, TheCounterMovesBeforeTheInterstitialIsAskedFor) {
   using Call = engine::services::FakeAdMediation::CallKind;
   FlowScene& f = Launch(1);
   f.ads.FinishInitialize();
-  f.ads.SetReady(AdFormat::Interstitial, std::string(Brindle::Managers::AdManager::InterstitialAdUnitId), true);
+  f.ads.SetReady(AdFormat::Interstitial, std::string(Brindle::Managers::AdManager::InterstitialAdUnitId),
+                 true);
   f.Frames(11 * 60);  // past the first interval
   f.Current().Finish(1);
   EXPECT_EQ(f.ads.CountOf(Call::Show, AdFormat::Interstitial), 0) << "never during the first stage";

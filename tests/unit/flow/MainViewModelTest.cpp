@@ -56,14 +56,15 @@ TEST_F(MainViewModelTest, ClaimingACartRewardOwnsAndWearsTheCart) {
   EXPECT_EQ(f.managers.playerPrefs->ScannerSkinName()->Value(), "ScannerNormal");
 }
 
-TEST_F(MainViewModelTest, WithBothDisplaysEmptyTheClaimPaysCoinsAndWearsNothingNew) {
+TEST_F(MainViewModelTest, AStageSkinOwnedBeforePlayMakesTheClaimPayCoinsAndWearNothingNew) {
   FlowScene& f = Launch(4, 7);
-  f.managers.skins->AddAcquiredScannerSkin("ScannerBlue");  // the stage's skin turns into coins
-  ASSERT_EQ(f.managers.rewardScannerSkin->ScannerName()->Value(), "ScannerBlue")
-      << "the display follows the stage, not later acquisitions";
-  f.managers.rewardScannerSkin->ScannerName()->SetValue("");
+  ASSERT_EQ(Vm().RewardBox()->Value(), Brindle::ViewModels::MainViewModel::RewardBoxContent::Scanner);
+  f.managers.skins->AddAcquiredScannerSkin("ScannerBlue");  // claimed on the skin screen
+  Vm().StartCommand()->Execute();
+  f.Current().Finish(3);
+  ASSERT_EQ(Vm().RewardBox()->Value(), Brindle::ViewModels::MainViewModel::RewardBoxContent::Coins);
   const int reward = f.managers.rewards->CoinRewardAmount()->Value();
-  ASSERT_GT(reward, 0);
+  EXPECT_EQ(reward, 4000);
   Vm().AddAcquiredSkinNameCommand()->Execute();
   Vm().SetCurrentSkinCommand()->Execute();
   EXPECT_EQ(f.Coins(), 7 + reward);

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "game/Automation/StageReporter.h"
 #include "unit/flow/FlowScene.h"
 #include "unit/flow/FlowTables.h"
 
 namespace flow {
 namespace {
 
-std::string Describe(const engine::app::StageReport& s) {
+std::string Describe(const Brindle::Automation::StageReport& s) {
   return std::to_string(s.stage) + " d" + std::to_string(s.day) + " " + s.kind + " " + s.result + " " +
          std::to_string(s.stars) + "* " + std::to_string(s.pay) + " -> " + std::to_string(s.coinsAfter);
 }
@@ -16,10 +17,11 @@ TEST(StageReporterTest, ReportsStagesWhenTheirResultIsLeftOrTheyAreSkipped) {
   StoreBefore(dir.Path(), {{"StageCount", 2}});
   FlowScene f(dir.Path(), FlowScene::Setup{ThreeDayGroup()});
   auto& vm = *f.managers.mainViewModel;
+  const auto& reporter = *f.GetScene().FindComponent<Brindle::Automation::StageReporter>(true);
   vm.StartCommand()->Execute();
   f.Current().Finish(2);
   vm.EarnPayCommand()->Execute();
-  EXPECT_TRUE(f.application->Stages().empty()) << "a result is reported once it is left";
+  EXPECT_TRUE(reporter.Stages().empty()) << "a result is reported once it is left";
   vm.TopCommand()->Execute();
   vm.SkipVIPCommand()->Execute();  // stage 3 is VIP
   vm.StartCommand()->Execute();
@@ -27,7 +29,7 @@ TEST(StageReporterTest, ReportsStagesWhenTheirResultIsLeftOrTheyAreSkipped) {
   vm.TopCommand()->Execute();
 
   std::vector<std::string> stages;
-  for (const auto& stage : f.application->Stages()) stages.push_back(Describe(stage));
+  for (const auto& stage : reporter.Stages()) stages.push_back(Describe(stage));
   EXPECT_EQ(stages, (std::vector<std::string>{"2 d1 Scanning victory 2* 20 -> 20",
                                               "3 d1 ScanningVIP skipped 0* 0 -> 20",
                                               "4 d1 Scanning defeat 0* 0 -> 20"}));

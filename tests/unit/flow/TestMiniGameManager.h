@@ -43,12 +43,20 @@ class TestMiniGameManager : public Brindle::MiniGames::MiniGameManagerBase {
       InvokeDefeated();
   }
   // The player asks to continue a lost stage.
-  void AskToContinue() { InvokeContinued(); }
+  void AskToContinue() {
+    asking = true;
+    InvokeContinued();
+  }
+  bool IsAskingContinue() const override { return asking; }
+  void ContinueAdEndedWithoutReward() override { ++adsEndedWithoutReward; }
   void Praise(const engine::Vector3& at) { ShowPraiseGood(at); }
 
   int titles = 0;
   int plays = 0;
   int continues = 0;
+  // Whether a continue may still be granted.
+  bool asking = false;
+  int adsEndedWithoutReward = 0;
 
  protected:
   void StartTitleInner() override {
@@ -56,7 +64,10 @@ class TestMiniGameManager : public Brindle::MiniGames::MiniGameManagerBase {
     WriteableStarCount()->SetValue(0);
   }
   void StartInGameInner() override { ++plays; }
-  void ContinueInGameInner() override { ++continues; }
+  void ContinueInGameInner() override {
+    ++continues;
+    asking = false;
+  }
 
  private:
   std::shared_ptr<engine::rx::ReactiveProperty<std::int32_t>> WriteableStarCount() {

@@ -14,16 +14,23 @@
 namespace gamedata {
 namespace {
 
-using Report = std::tuple<std::string, std::int32_t, std::int32_t>;
+// Track, level, cost, paid with coins.
+using Report = std::tuple<std::string, std::int32_t, std::int32_t, bool>;
 
 // Wallpaper levels 0..2, decor 0..3, goods 0..1.
 class InteriorUpdationLevelManagerTest : public ::testing::Test {
  protected:
   InteriorUpdationLevelManagerTest() {
     interior.analytics = {
-        [this](std::int32_t level, std::int32_t cost) { reports.emplace_back("wallpaper", level, cost); },
-        [this](std::int32_t level, std::int32_t cost) { reports.emplace_back("decor", level, cost); },
-        [this](std::int32_t level, std::int32_t cost) { reports.emplace_back("goods", level, cost); },
+        [this](std::int32_t level, std::int32_t cost, bool coins) {
+          reports.emplace_back("wallpaper", level, cost, coins);
+        },
+        [this](std::int32_t level, std::int32_t cost, bool coins) {
+          reports.emplace_back("decor", level, cost, coins);
+        },
+        [this](std::int32_t level, std::int32_t cost, bool coins) {
+          reports.emplace_back("goods", level, cost, coins);
+        },
     };
     launch.Frame();
   }
@@ -112,12 +119,13 @@ TEST_F(InteriorUpdationLevelManagerTest, PayingWithCoinsWhileOnlyTheAdRouteIsOpe
   EXPECT_EQ(Coins(), -100);
 }
 
-TEST_F(InteriorUpdationLevelManagerTest, TheLevelWatchReportsUpgradesAndPutsLevelsBackInRange) {
-  EXPECT_THAT(reports, testing::IsEmpty()) << "the level at start is not reported";
+TEST_F(InteriorUpdationLevelManagerTest, PurchasesReportHowTheyWerePaidAndLevelsGoBackInRange) {
   SetCoins(50);
   interior.UpdateDecor(false);
   interior.UpdateWallpaper(true);
-  EXPECT_THAT(reports, testing::ElementsAre(Report{"decor", 1, 50}, Report{"wallpaper", 1, 100}));
+  interior.UpdateWallpaper(true);  // the ad route is closed now: nothing bought, nothing reported
+  EXPECT_THAT(reports,
+              testing::ElementsAre(Report{"decor", 1, 50, true}, Report{"wallpaper", 1, 100, false}));
   reports.clear();
   interior.WallpaperLevel()->SetValue(7);
   EXPECT_EQ(interior.WallpaperLevel()->Value(), 2);
@@ -125,7 +133,7 @@ TEST_F(InteriorUpdationLevelManagerTest, TheLevelWatchReportsUpgradesAndPutsLeve
   interior.GoodsLevel()->SetValue(-3);
   EXPECT_EQ(interior.GoodsLevel()->Value(), 0);
   EXPECT_EQ(ReadStored(save.Path() / "player.db", "GoodsLevel"), (StoredValue{"0", "integer"}));
-  EXPECT_THAT(reports, testing::ElementsAre(Report{"wallpaper", 2, 250}, Report{"goods", 0, 0}));
+  EXPECT_THAT(reports, testing::IsEmpty()) << "only purchases are reported";
 }
 
 }  // namespace

@@ -127,6 +127,14 @@ TEST_F(MasterDataLoaderTest, AValidGroupLoadsWithItsRowsInOrder) {
   EXPECT_EQ(group.GoodsUpdation()[1].Cost, 80);
 }
 
+TEST_F(MasterDataLoaderTest, PaysAndCostsUpToTheGrantBoundLoad) {
+  json group = ValidGroup();
+  group["stage"][1]["pay3"] = 85899345;  // a VIP stage: five times that, claimed five times, still fits
+  group["goodsUpdation"][1]["cost"] = 85899345;
+  WriteFiles(group);
+  EXPECT_EQ(LoadError(), "");
+}
+
 struct BrokenCase {
   std::string name;
   std::function<void(json&)> breakGroup;
@@ -194,6 +202,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "stage row 1: field \"miniGameParameters\"", "from 1 to 1000"},
         BrokenCase{"NegativePay", [](json& g) { g["stage"][3]["pay3"] = -5; }, "stage row 4: field \"pay3\"",
                    "must not be negative"},
+        // 85,899,346 claimed 25 times over (VIP, then the claim ad) passes the int range.
+        BrokenCase{"PayTooLargeForOneGrant", [](json& g) { g["stage"][2]["pay2"] = 85899346; },
+                   "stage row 3: field \"pay2\"", "at most 85899345"},
+        BrokenCase{"CostTooLarge", [](json& g) { g["wallpaperUpdation"][1]["cost"] = 2000000000; },
+                   "wallpaperUpdation row 2: field \"cost\"", "at most 85899345"},
         BrokenCase{"UnknownScannerSkin",
                    [](json& g) { g["stage"][2]["rewardingScannerSkinName"] = "ScannerPink"; },
                    "stage row 3: field \"rewardingScannerSkinName\"",

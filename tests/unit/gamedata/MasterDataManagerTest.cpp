@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -121,7 +122,7 @@ TEST(MasterDataUnlockTest, TheDefaultSkinsUnlockAtZeroWhateverTheTableSays) {
 
 struct BeyondCase {
   std::int32_t counter;
-  std::int32_t replayed;  // the table stage whose kind and fractions it copies
+  std::int32_t replayed;  // the table stage whose kind and skin progression it copies
   std::int32_t day;
 };
 
@@ -136,7 +137,6 @@ TEST_P(StageLookupTest, StagesBeyondTheTableReplayItAtTheMaximumPay) {
   EXPECT_EQ(stage->Day(), c.day);
   EXPECT_EQ(stage->Day(), masterData.StageNumberToDayNumber(c.counter));
   EXPECT_EQ(stage->MiniGame(), replayed.MiniGame());
-  EXPECT_EQ(stage->DailyHumanCountFraction(), replayed.DailyHumanCountFraction());
   EXPECT_EQ(stage->ScannerSkinRewardProgression(), replayed.ScannerSkinRewardProgression());
   EXPECT_EQ(std::make_tuple(stage->Pay1(), stage->Pay2(), stage->Pay3()), std::make_tuple(500, 1000, 1500));
   EXPECT_EQ(stage->MiniGameParameters(), std::nullopt);
@@ -149,6 +149,34 @@ INSTANTIATE_TEST_SUITE_P(Beyond, StageLookupTest,
                          ::testing::Values(BeyondCase{15, 1, 5}, BeyondCase{17, 3, 5}, BeyondCase{18, 4, 6},
                                            BeyondCase{19, 5, 6}, BeyondCase{28, 14, 8}, BeyondCase{29, 1, 8},
                                            BeyondCase{42, 14, 12}, BeyondCase{43, 1, 12}));
+
+TEST_F(MasterDataManagerTest, EachDayBeyondTheTableCountsItsOwnCustomersAndCompletesOnce) {
+  // Day 6 is stages 18 to 21; stage 19 replays the VIP stage 5, so the day has three customers.
+  const std::vector<std::pair<std::int32_t, Fraction>> day6 = {
+      {18, {1, 3}}, {19, {0, 3}}, {20, {2, 3}}, {21, {3, 3}}};
+  for (const auto& [counter, fraction] : day6) {
+    launch.prefs->StageCount()->SetValue(counter);
+    EXPECT_EQ(masterData.CurrentStage()->Value()->DailyHumanCountFraction(), fraction) << "stage " << counter;
+  }
+  std::map<std::int32_t, std::vector<Fraction>> days;
+  std::map<std::int32_t, std::int32_t> dailyRewards;
+  for (std::int32_t counter = 15; counter <= 73; ++counter) {  // whole days: 73 ends day 18
+    launch.prefs->StageCount()->SetValue(counter);
+    const auto stage = masterData.CurrentStage()->Value();
+    days[stage->Day()].push_back(stage->DailyHumanCountFraction());
+    dailyRewards[stage->Day()] += stage->DailyRewardAmount() > 0 ? 1 : 0;
+  }
+  for (const auto& [day, fractions] : days) {
+    const std::int32_t customers = fractions.front().Denominator;
+    int completions = 0;
+    for (const Fraction& fraction : fractions) {
+      EXPECT_EQ(fraction.Denominator, customers) << "day " << day;
+      completions += fraction.Is1() ? 1 : 0;
+    }
+    EXPECT_EQ(completions, 1) << "day " << day;
+    EXPECT_EQ(dailyRewards[day], 1) << "day " << day;
+  }
+}
 
 TEST_F(MasterDataManagerTest, TheCurrentStageFollowsTheCounterWithTheTablesOwnRecords) {
   const auto currentStage = masterData.CurrentStage();

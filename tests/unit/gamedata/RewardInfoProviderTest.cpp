@@ -60,14 +60,15 @@ TEST_F(RewardInfoProviderTest, AnOwnedStageSkinTurnsIntoCoins) {
   EXPECT_EQ(rewards.CoinRewardAmount()->Value(), 5000);
 }
 
-TEST_F(RewardInfoProviderTest, ASkinClaimedDuringItsOwnStageTurnsTheRewardIntoCoins) {
+TEST_F(RewardInfoProviderTest, ASkinClaimedBeforeItsStageIsPlayedTurnsTheRewardIntoCoins) {
   GoTo(5);
   const auto coin = rewards.CanEarnCoinReward();
   const auto amount = rewards.CoinRewardAmount();
   const auto scanner = rewards.CanEarnScannerSkinReward();
   ASSERT_TRUE(scanner->Value());
-  // Claimed by ad on the skin screen before the stage is played.
+  // Claimed by ad on the skin screen, then the stage is played.
   launch.skins->AddAcquiredScannerSkin("ScannerBlue");
+  rewards.OnStageStarted();
   EXPECT_FALSE(scanner->Value());
   EXPECT_TRUE(coin->Value());
   EXPECT_EQ(amount->Value(), 5000);
@@ -76,9 +77,26 @@ TEST_F(RewardInfoProviderTest, ASkinClaimedDuringItsOwnStageTurnsTheRewardIntoCo
   const auto cart = rewards.CanEarnCartSkinReward();
   ASSERT_TRUE(cart->Value());
   launch.skins->AddAcquiredCartSkin("CartRed");
+  rewards.OnStageStarted();
   EXPECT_FALSE(cart->Value());
   EXPECT_TRUE(coin->Value());
   EXPECT_EQ(amount->Value(), 8000);
+}
+
+TEST_F(RewardInfoProviderTest, TheSkinWonInTheStagesOwnRewardBoxChangesNothingUntilTheNextStage) {
+  GoTo(5);
+  rewards.OnStageStarted();
+  const auto coin = rewards.CanEarnCoinReward();
+  const auto scanner = rewards.CanEarnScannerSkinReward();
+  ASSERT_TRUE(scanner->Value());
+  launch.skins->AddAcquiredScannerSkin("ScannerBlue");  // the box's claim
+  EXPECT_TRUE(scanner->Value());
+  EXPECT_FALSE(coin->Value());
+  EXPECT_EQ(rewards.CoinRewardAmount()->Value(), 0);
+  GoTo(6);
+  GoTo(5);
+  EXPECT_FALSE(scanner->Value()) << "an owned skin is not offered again";
+  EXPECT_TRUE(coin->Value());
 }
 
 TEST_F(RewardInfoProviderTest, ConsecutiveCoinStagesKeepTheFirstAmount) {

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/app/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "game/MiniGames/Scanning/Item.h"
@@ -12,23 +11,22 @@
 #include "game/MiniGames/Scanning/RotationManager.h"
 #include "game/MiniGames/Scanning/ScanningMiniGameManager.h"
 #include "game/MiniGames/Scanning/StopSensor.h"
-#include "game/Scene/ManagersBuilder.h"
-#include "game/Scene/PlatformBindings.h"
 #include "support/TempDir.h"
+#include "support/TestGame.h"
 
 namespace scanning {
 
-// One headless launch of the game with the checkout as its only mini-game, on the authored tables of
-// group "MasterDataM", at the given stored stage. Stage 1 goes straight into play; other stages wait
-// on the title until StartInGame.
-class CheckoutScene {
- public:
-  static constexpr float FrameTime = 1.0f / 60.0f;
+// A directory for the save, before the game that uses it.
+struct CheckoutSaveDirectory {
+  testsupport::TempDir directory;
+};
 
+// One headless launch of the game with the table's mini-games and the desktop services, on the
+// authored tables of group "MasterDataM", at the given stored stage. Stage 1 goes straight into the
+// checkout's play; other stages wait on the title until StartInGame.
+class CheckoutScene : private CheckoutSaveDirectory, public testsupport::TestGame {
+ public:
   explicit CheckoutScene(int stageCount = 1);
-  ~CheckoutScene();
-  CheckoutScene(const CheckoutScene&) = delete;
-  CheckoutScene& operator=(const CheckoutScene&) = delete;
 
   engine::Scene& Scene() { return application->GetScene(); }
   engine::input::Input& Input() { return application->GetInput(); }
@@ -48,10 +46,7 @@ class CheckoutScene {
   // Called in every frame's input phase, after the frame's input was cleared.
   std::function<void(engine::input::Input&)> onInput;
 
-  testsupport::TempDir directory;
-  std::unique_ptr<engine::app::Application> application;
-  std::unique_ptr<Brindle::Scene::PlatformBindings> bindings;
-  Brindle::Scene::GameManagers managers;
+  using CheckoutSaveDirectory::directory;
   Brindle::MiniGames::Scanning::ScanningMiniGameManager* manager = nullptr;
 };
 

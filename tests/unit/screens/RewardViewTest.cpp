@@ -15,6 +15,7 @@ namespace screens {
 namespace {
 
 using Brindle::Enums::SceneStateType;
+using Brindle::Views::RewardView;
 using engine::services::FakeHaptics;
 using gamedata::StageRow;
 
@@ -115,6 +116,10 @@ TEST_F(RewardViewTest, TakingTheRewardBeforeTheLoseButtonOwnsAndWearsTheSkin) {
   EXPECT_NE(scene->managers.playerPrefs->AcquiredScannerSkinNames()->Value().find("ScannerBlue"),
             std::string::npos);
   EXPECT_EQ(scene->managers.playerPrefs->ScannerSkinName()->Value(), "ScannerBlue");
+  // The box keeps showing what it gave.
+  EXPECT_EQ(view->earningTypeText->GetText(), "NEW SCANNER!");
+  EXPECT_TRUE(scene->IsShown("Scanner Reward"));
+  EXPECT_FALSE(scene->IsShown("Coin Reward"));
 
   ScreenTimeline timeline(*scene);
   timeline.Watch("lose", [&] { return scene->IsShown("RewardLoseButton"); });
@@ -148,6 +153,39 @@ TEST_F(RewardViewTest, AnOwnedSkinTurnsIntoTipsWithThousandsSeparators) {
   for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
     grouped.insert(static_cast<std::size_t>(at), ",");
   EXPECT_EQ(view->coinRewardAmountText->GetText(), "TIPS\n" + grouped);
+}
+
+TEST(RewardBoxTipsTest, AStageSkinClaimedOnTheSkinScreenComesAsTipsThatTheBoxPays) {
+  testsupport::TempDir save;
+  StoreBefore(save.Path(), "MasterDataM", {{"StageCount", 4}, {"CoinCount", 100}});
+  ScreensScene scene(save.Path(), Group(), true);
+  ASSERT_TRUE(scene.Press("ChangeSkinButton"));
+  scene.Frames(3);
+  scene.MakeRewardedAdReady();
+  scene.TapSkinStand("ScannerBlue");
+  ASSERT_EQ(scene.RewardedAdsShown(), 1);
+  scene.FinishRewardedAd(true);
+  scene.Frames(1);
+  ASSERT_TRUE(scene.managers.skins->IsAcquiredScannerSkin("ScannerBlue"));
+  ASSERT_TRUE(scene.Press("ChangeSkinBackButton"));
+  ASSERT_EQ(scene.State(), SceneStateType::Title);
+  scene.FramesUntil([&] { return scene.Button("StartButton") != nullptr; });
+
+  WinAndClaim(scene);
+  ASSERT_EQ(scene.State(), SceneStateType::RewardSkin);
+  const std::int32_t coinsBeforeTheBox = scene.Coins();
+  RewardView& box = *scene.screens.reward;
+  EXPECT_EQ(box.earningTypeText->GetText(), "REWARD!");
+  EXPECT_EQ(box.coinRewardAmountText->GetText(), "TIPS\n4,000");
+  EXPECT_TRUE(scene.IsShown("Coin Reward"));
+  EXPECT_FALSE(scene.IsShown("Scanner Reward"));
+  scene.FramesUntil([&] { return scene.IsShown("GetButton"); });
+  scene.MakeRewardedAdReady();
+  ASSERT_TRUE(scene.Press("GetButton"));
+  scene.FinishRewardedAd(true);
+  EXPECT_EQ(scene.Coins(), coinsBeforeTheBox + 4000) << "the box pays the tips it shows";
+  EXPECT_EQ(scene.managers.playerPrefs->AcquiredScannerSkinNames()->Value(), "ScannerNormal,ScannerBlue");
+  EXPECT_EQ(box.earningTypeText->GetText(), "REWARD!");
 }
 
 class DailyRewardViewTest : public ::testing::Test {

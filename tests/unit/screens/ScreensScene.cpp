@@ -1,60 +1,40 @@
 #include "unit/screens/ScreensScene.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/UiObjects.h"
-#include "game/Constants/CustomLayers.h"
+#include "game/Behaviours/Skins/SwitchSkinButtonBehaviour.h"
 #include "game/Managers/AdManager.h"
 
 namespace screens {
 
 namespace {
-using engine::services::AdEventKind;
-using engine::services::AdFormat;
-const std::string RewardedUnit(Brindle::Managers::AdManager::RewardedAdUnitId);
+
+testsupport::TestGame::Setup GameSetup(const std::filesystem::path& saveDirectory,
+                                       std::vector<Brindle::Schemas::WeightMasterDataPair> groups,
+                                       bool withSkinScreen) {
+  testsupport::TestGame::Setup game;
+  game.saveDirectory = saveDirectory;
+  game.groups = std::move(groups);
+  game.testMiniGames = {{testsupport::TestGame::Kind::Scanning, testsupport::TestGame::Kind::ScanningVIP}};
+  game.parts = {Brindle::Scene::GamePart::Screens};
+  if (withSkinScreen) game.parts.push_back(Brindle::Scene::GamePart::SkinStands);
+  return game;
+}
+
 }  // namespace
 
 ScreensScene::ScreensScene(const std::filesystem::path& saveDirectory,
-                           std::vector<Brindle::Schemas::WeightMasterDataPair> groups) {
-  engine::app::ApplicationOptions options;
-  options.saveDirectory = saveDirectory;
-  options.dataDirectory = std::filesystem::path(BRINDLE_SOURCE_DIR) / "data";
-  options.appVersion = "1.0.0";
-  options.seed = 7;
-  application = std::make_unique<engine::app::Application>(options);
-  engine::Scene& scene = application->GetScene();
-  scene.Provide<engine::services::Analytics>(analytics);
-  scene.Provide<engine::services::Review>(review);
-  scene.Provide<engine::services::Haptics>(haptics);
-  scene.Provide<engine::services::AdMediation>(ads);
-  bindings = std::make_unique<Brindle::Scene::PlatformBindings>(scene);
-  Brindle::Constants::CustomLayers::Register();
-  scene.BuildDeferred([&] {
-    managers = Brindle::Scene::ManagersBuilder::Build(scene, options.dataDirectory, options.appVersion);
-    managers.masterData->masterDataGroups = std::move(groups);
-    miniGame = &scene.CreateGameObject("Test MiniGame").AddComponent<flow::TestMiniGameManager>();
-    managers.application->miniGameManagers.emplace_back(miniGame);
-    screens = Brindle::Scene::ScreensBuilder::Build(scene, managers);
+                           std::vector<Brindle::Schemas::WeightMasterDataPair> groups, bool withSkinScreen)
+    : TestGame(GameSetup(saveDirectory, std::move(groups), withSkinScreen)), miniGame(miniGames.front()) {
+  // Injected after the application has begun the frame's input, as a player's touch arrives.
+  GetScene().AddFrameHook(engine::FramePhase::Input, [this](float) {
+    if (auto inject = std::exchange(_nextInput, {})) inject(GetScene().Locate<engine::input::Input>());
   });
   Frames(1);
   ads.FinishInitialize();
-}
-
-ScreensScene::~ScreensScene() {
-  application->GetScene().DestroyAllNow();
-  bindings.reset();
-}
-
-void ScreensScene::Frames(int count) {
-  for (int frame = 0; frame < count; ++frame) application->GetScene().Frame(FrameTime);
-}
-
-engine::ui::Button* ScreensScene::Button(const std::string& name) {
-  return engine::ui::FindButton(GetScene(), name);
-}
-
-bool ScreensScene::Press(const std::string& name) {
-  engine::ui::Button* button = Button(name);
-  return button && engine::ui::Click(*button);
 }
 
 bool ScreensScene::IsShown(const std::string& name) {
@@ -63,17 +43,23 @@ bool ScreensScene::IsShown(const std::string& name) {
 }
 
 void ScreensScene::MakeRewardedAdReady() {
-  ads.SetReady(AdFormat::Rewarded, RewardedUnit, true);
+  ads.SetReady(engine::services::AdFormat::Rewarded,
+               std::string(Brindle::Managers::AdManager::RewardedAdUnitId), true);
 }
 
-void ScreensScene::FinishRewardedAd(bool rewarded) {
-  ads.Deliver(AdFormat::Rewarded, AdEventKind::Displayed, RewardedUnit);
-  if (rewarded) ads.Deliver(AdFormat::Rewarded, AdEventKind::RewardReceived, RewardedUnit);
-  ads.Deliver(AdFormat::Rewarded, AdEventKind::Hidden, RewardedUnit);
-}
-
-int ScreensScene::RewardedAdsShown() {
-  return ads.CountOf(engine::services::FakeAdMediation::CallKind::Show, AdFormat::Rewarded);
+void ScreensScene::TapSkinStand(const std::string& skinName) {
+  using Stand = Brindle::Behaviours::Skins::SwitchSkinButtonBehaviour;
+  for (Stand* stand : skinScreen.changeSkinObjects->GetComponentsInChildren<Stand>(true)) {
+    const engine::Transform& model = stand->GetTransform().GetChild(0);
+    if (model.GetGameObject().GetName() != skinName) continue;
+    const engine::Vector3 point = skinScreen.changeSkinCamera->WorldToScreenPoint(model.GetPosition());
+    _nextInput = [point](engine::input::Input& input) { input.InjectPress({point.x, point.y}); };
+    Frames(1);
+    _nextInput = [](engine::input::Input& input) { input.InjectRelease(); };
+    Frames(1);
+    return;
+  }
+  throw std::invalid_argument("no stand shows " + skinName);
 }
 
 void StoreBefore(const std::filesystem::path& saveDirectory, const std::string& group,

@@ -7,26 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Application.h"
-#include "engine/audio/HeadlessAudioDevice.h"
 #include "engine/input/Input.h"
-#include "engine/services/FakeAdMediation.h"
-#include "engine/services/FakeAnalytics.h"
-#include "engine/services/FakeHaptics.h"
-#include "engine/services/FakeReview.h"
 #include "game/Behaviours/Skins/SwitchSkinButtonBehaviour.h"
-#include "game/Managers/AdManager.h"
-#include "game/Scene/ManagersBuilder.h"
-#include "game/Scene/PlatformBindings.h"
-#include "game/Scene/SkinStandsBuilder.h"
 #include "support/TempDir.h"
-#include "unit/flow/TestMiniGameManager.h"
+#include "support/TestGame.h"
 
 namespace skins {
 
+// A directory for the save, before the game that uses it.
+struct SkinSaveDirectory {
+  testsupport::TempDir directory;
+};
+
 // One headless launch with the game's managers, the skin room and its screen, a test checkout and
 // an advertising manager over a fake service whose rewarded unit is loaded.
-class SkinScene {
+class SkinScene : private SkinSaveDirectory, public testsupport::TestGame {
  public:
   using Stand = Brindle::Behaviours::Skins::SwitchSkinButtonBehaviour;
 
@@ -38,12 +33,7 @@ class SkinScene {
 
   SkinScene();
   explicit SkinScene(Setup setup);
-  ~SkinScene();
-  SkinScene(const SkinScene&) = delete;
-  SkinScene& operator=(const SkinScene&) = delete;
 
-  // Runs frames of 1/60 s.
-  void Frames(int count = 1);
   // Opens the skin screen the way the title's skin button does, and lets it settle.
   void Open();
   // Opens the skin screen on the tab of a kind; a tab's stands wake only once it is shown.
@@ -62,20 +52,8 @@ class SkinScene {
   // Lets the rewarded advertisement on screen play out: with the reward, or closed before it.
   void FinishRewardedAd(bool rewarded);
 
-  engine::Scene& GetScene() { return application->GetScene(); }
-  engine::audio::HeadlessAudioDevice& Audio();
-  // Whether a UI object of this name is shown.
-  bool Shown(const std::string& objectName);
-
-  testsupport::TempDir directory;
-  engine::services::FakeAnalytics analytics;
-  engine::services::FakeReview review;
-  engine::services::FakeHaptics haptics;
-  engine::services::FakeAdMediation ads;
-  std::unique_ptr<engine::app::Application> application;
-  std::unique_ptr<Brindle::Scene::PlatformBindings> bindings;
-  Brindle::Scene::GameManagers managers;
-  Brindle::Scene::SkinScreen screen;
+  using SkinSaveDirectory::directory;
+  Brindle::Scene::SkinScreen& screen = built.skinScreen;
 
  private:
   std::function<void(engine::input::Input&)> _nextInput;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/UiObjects.h"
+#include "game/Managers/AdManager.h"
 #include "unit/gamedata/TestTables.h"
 #include "unit/upgrade/UpgradeScene.h"
 
@@ -67,15 +68,17 @@ class UpdateInteriorViewTest : public ::testing::Test {
     const auto [caption, level, cost, bill, ad] = [&] {
       switch (track) {
         case Track::Wallpaper:
-          return std::tuple(v.wallpaperText, v.wallpaperLevelText, v.wallpaperCostText, v.wallpaperBillImage,
-                            v.wallpaperPlayAdImage);
+          return std::tuple(v.wallpaperText.AsRef(), v.wallpaperLevelText.AsRef(),
+                            v.wallpaperCostText.AsRef(), v.wallpaperBillImage.AsRef(),
+                            v.wallpaperPlayAdImage.AsRef());
         case Track::Decor:
-          return std::tuple(v.decorText, v.decorLevelText, v.decorCostText, v.decorBillImage,
-                            v.decorPlayAdImage);
+          return std::tuple(v.decorText.AsRef(), v.decorLevelText.AsRef(), v.decorCostText.AsRef(),
+                            v.decorBillImage.AsRef(), v.decorPlayAdImage.AsRef());
         case Track::Goods:
           break;
       }
-      return std::tuple(v.goodsText, v.goodsLevelText, v.goodsCostText, v.goodsBillImage, v.goodsPlayAdImage);
+      return std::tuple(v.goodsText.AsRef(), v.goodsLevelText.AsRef(), v.goodsCostText.AsRef(),
+                        v.goodsBillImage.AsRef(), v.goodsPlayAdImage.AsRef());
     }();
     const bool white =
         caption->GetColor() == White && level->GetColor() == White && cost->GetColor() == White;
@@ -197,6 +200,49 @@ TEST_F(UpdateInteriorViewTest, AWatchedAdBuysTheLevelWithoutSpendingCoins) {
       namedDecor |= progression->progression == std::vector<std::string>{"RewardedAd", "Decor"};
   }
   EXPECT_TRUE(namedDecor) << "the ad was not shown at the \"Decor\" place";
+}
+
+TEST_F(UpdateInteriorViewTest, OnlyLevelsPaidWithCoinsAreLoggedAsCoinSpending) {
+  Launch(60);
+  f->Open();
+  ASSERT_TRUE(f->Press("BuyGoodsButton"));
+  ASSERT_TRUE(f->Press("BuyDecorButton"));
+  f->FinishRewardedAd(true);
+  ASSERT_EQ(GoodsLevel(), 1);
+  ASSERT_EQ(DecorLevel(), 1);
+  using engine::services::ProgressionEvent;
+  using engine::services::ProgressionStatus;
+  using engine::services::ResourceEvent;
+  using engine::services::ResourceFlow;
+  std::vector<ResourceEvent> sinks;
+  std::vector<std::vector<std::string>> completed;
+  for (const auto& event : f->analytics.Events()) {
+    if (const auto* resource = std::get_if<ResourceEvent>(&event);
+        resource && resource->flow == ResourceFlow::Sink)
+      sinks.push_back(*resource);
+    const auto* progression = std::get_if<ProgressionEvent>(&event);
+    if (progression && progression->status == ProgressionStatus::Complete &&
+        progression->progression.front() != "RewardedAd")
+      completed.push_back(progression->progression);
+  }
+  EXPECT_EQ(sinks, (std::vector<ResourceEvent>{{ResourceFlow::Sink, "Coin", 50, "Goods", "Goods_0001"}}));
+  // Both upgrades still count as progress.
+  EXPECT_EQ(completed,
+            (std::vector<std::vector<std::string>>{{"Goods", "Goods_0001"}, {"Decor", "Decor_0001"}}));
+}
+
+TEST_F(UpdateInteriorViewTest, WhenNothingCanBeBoughtNowTheWayBackIsOpenEvenOnTheFirstVisit) {
+  Launch(40);  // every level out of reach: only ad offers
+  f->ads.SetReady(engine::services::AdFormat::Rewarded,
+                  std::string(Brindle::Managers::AdManager::RewardedAdUnitId), false);
+  f->Open();
+  ASSERT_EQ(Look(Track::Goods).cost, "FREE");
+  EXPECT_TRUE(f->Shown("UpdateInteriorBackButton"));
+  ASSERT_TRUE(f->Press("BuyGoodsButton"));  // no ad can be shown
+  EXPECT_EQ(f->RewardedAdsShown(), 0);
+  EXPECT_EQ(GoodsLevel(), 0);
+  ASSERT_TRUE(f->Press("UpdateInteriorBackButton"));
+  EXPECT_EQ(f->State(), SceneStateType::Title);
 }
 
 TEST_F(UpdateInteriorViewTest, AnAdBoughtLevelClosesTheAdRouteUntilCoinsPay) {

@@ -5,23 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Application.h"
-#include "engine/services/FakeAdMediation.h"
-#include "engine/services/FakeAnalytics.h"
-#include "engine/services/FakeHaptics.h"
-#include "engine/services/FakeReview.h"
-#include "engine/ui/Text.h"
-#include "game/Scene/ManagersBuilder.h"
-#include "game/Scene/PlatformBindings.h"
-#include "game/Schemas/WeightMasterDataPair.h"
 #include "game/Views/UpdateInteriorView.h"
 #include "support/TempDir.h"
+#include "support/TestGame.h"
 
 namespace upgrade {
 
+// A directory for the save, before the game that uses it.
+struct UpgradeSaveDirectory {
+  testsupport::TempDir directory;
+};
+
 // One launch with the game's managers, the upgrade screen, a test checkout and an advertising
 // manager over a fake service whose rewarded unit is loaded. The player has left stage 1 behind.
-class UpgradeScene {
+class UpgradeScene : private UpgradeSaveDirectory, public testsupport::TestGame {
  public:
   struct Setup {
     engine::app::DisplayMode display = engine::app::DisplayMode::Headless;
@@ -34,38 +31,16 @@ class UpgradeScene {
   };
 
   explicit UpgradeScene(Setup setup);
-  ~UpgradeScene();
-  UpgradeScene(const UpgradeScene&) = delete;
-  UpgradeScene& operator=(const UpgradeScene&) = delete;
 
-  // Runs frames of 1/60 s.
-  void Frames(int count = 1);
   // Opens the upgrade screen the way the title's shop button does.
   void Open();
   // Clicks the named UI button when a player could press it now; false when none could.
   bool Press(const std::string& buttonName);
-  // Whether a UI object of this name is shown.
-  bool Shown(const std::string& objectName);
-  // The text of a UI object of this name.
-  engine::ui::Text& TextOf(const std::string& objectName);
   // Lets the rewarded advertisement on screen play out: with the reward, or closed before it.
   void FinishRewardedAd(bool rewarded);
-  // How many rewarded advertisements have been shown.
-  int RewardedAdsShown() const;
-  // How many times the named clip has played.
-  int Plays(const std::string& clipName);
-  Brindle::Enums::SceneStateType State() { return managers.application->SceneState()->Value(); }
-  std::int32_t Coins() { return managers.playerPrefs->CoinCount()->Value(); }
 
-  testsupport::TempDir directory;
-  engine::services::FakeAnalytics analytics;
-  engine::services::FakeReview review;
-  engine::services::FakeHaptics haptics;
-  engine::services::FakeAdMediation ads;
-  std::unique_ptr<engine::app::Application> application;
-  std::unique_ptr<Brindle::Scene::PlatformBindings> bindings;
-  Brindle::Scene::GameManagers managers;
-  Brindle::Views::UpdateInteriorView* view = nullptr;
+  using UpgradeSaveDirectory::directory;
+  Brindle::Views::UpdateInteriorView*& view = built.upgradeView;
 };
 
 }  // namespace upgrade

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace engine::app {
+namespace Brindle::Automation {
 
 // One stage of a run as the report lists it.
 struct StageReport {
@@ -16,4 +16,4 @@ struct StageReport {
   int coinsAfter = 0;
 };
 
-}  // namespace engine::app
+}  // namespace Brindle::Automation

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "StackingScene.h"
+#include "game/Automation/StackingStrategy.h"
+#include "game/Enums/SceneStateType.h"
+#include "game/Managers/AdManager.h"
+
+namespace stacking {
+namespace {
+
+using Brindle::Enums::SceneStateType;
+using engine::services::AdEventKind;
+using engine::services::AdFormat;
+using State = StackingScene::State;
+constexpr int Second = StackingScene::Second;
+
+const std::string Rewarded{Brindle::Managers::AdManager::RewardedAdUnitId};
+
+class ContinueAdTest : public testing::Test {
+ protected:
+  ContinueAdTest() {
+    game.Start();
+    EXPECT_TRUE(game.LoseAllLives());
+  }
+  float Fill() { return game.manager->continueOffer.gauge->GetFillAmount(); }
+
+  StackingScene game{{.fakeAds = true}};
+};
+
+TEST_F(ContinueAdTest, TheGaugeHoldsWhileTheAdIsServedAndGoesOnWhereItStoodWhenItIsClosedEarly) {
+  game.ads.SetReady(AdFormat::Rewarded, Rewarded, true);
+  game.Frames(2 * Second);
+  ASSERT_TRUE(game.Press("ContinueButton"));
+  const float held = Fill();
+  game.Frames(3 * Second);  // the ad is loading its video, slowly
+  EXPECT_EQ(game.GameState(), State::AskingContinue);
+  EXPECT_FLOAT_EQ(Fill(), held);
+  game.Press("ContinueButton");
+  EXPECT_EQ(game.ads.CountOf(engine::services::FakeAdMediation::CallKind::Show, AdFormat::Rewarded), 1)
+      << "one request at a time";
+
+  game.ads.Deliver(AdFormat::Rewarded, AdEventKind::Displayed, Rewarded);
+  game.ads.Deliver(AdFormat::Rewarded, AdEventKind::Hidden, Rewarded);  // closed before it paid
+  game.Frames(Second / 2);
+  EXPECT_EQ(game.GameState(), State::AskingContinue) << "about a second was left";
+  EXPECT_LT(Fill(), held);
+  game.Frames(Second);
+  EXPECT_EQ(game.GameState(), State::Finished);
+  EXPECT_EQ(game.SceneState(), SceneStateType::ResultDefeat);
+}
+
+TEST_F(ContinueAdTest, AnAdThatCannotShowLeavesTheGaugeRunning) {
+  ASSERT_TRUE(game.Press("ContinueButton"));  // nothing loaded
+  game.Frames(3 * Second);
+  EXPECT_EQ(game.GameState(), State::Finished);
+  EXPECT_EQ(game.SceneState(), SceneStateType::ResultDefeat);
+}
+
+TEST_F(ContinueAdTest, AnAdThatPaysAfterTheOfferEndedGrantsNothing) {
+  game.ads.SetReady(AdFormat::Rewarded, Rewarded, true);
+  game.Frames(Second + 2);
+  ASSERT_TRUE(game.Press("ContinueButton"));
+  ASSERT_TRUE(game.Press("NoThanksButton"));  // changed their mind before the ad came up
+  ASSERT_EQ(game.SceneState(), SceneStateType::ResultDefeat);
+  game.ads.Deliver(AdFormat::Rewarded, AdEventKind::Displayed, Rewarded);
+  game.ads.Deliver(AdFormat::Rewarded, AdEventKind::RewardReceived, Rewarded);
+  game.ads.Deliver(AdFormat::Rewarded, AdEventKind::Hidden, Rewarded);
+  game.Frames(2);
+  EXPECT_EQ(game.GameState(), State::Finished) << "play must not restart under the result screen";
+  EXPECT_EQ(game.Life(), 0);
+  EXPECT_EQ(game.SceneState(), SceneStateType::ResultDefeat);
+}
+
+TEST(StackingDropTest, AnItemThatFallsClearOfEverythingCountsAsDropped) {
+  StackingScene game({});
+  game.Start();
+  bool tapped = false;
+  game.onInput = [&](engine::input::Input& input) {
+    if (tapped || !game.Held()) return;
+    input.InjectPress({270, 200});
+    tapped = true;
+  };
+  ASSERT_TRUE(game.RunUntil([&] { return game.GameState() == State::Falling; }, Second));
+  game.onInput = [](engine::input::Input& input) { input.InjectRelease(); };
+  // Knocked far past the end of the floor: it would fall for ever.
+  auto* item = game.manager->SpawnedItems().back().Get();
+  item->Rigidbody()->MovePosition(game.manager->GetTransform().GetPosition() + engine::Vector3(40, 8, 0));
+  ASSERT_TRUE(game.RunUntil([&] { return game.GameState() != State::Falling; }, 10 * Second));
+  EXPECT_EQ(game.GameState(), State::WaitForInput);
+  EXPECT_EQ(game.Life(), 2);
+  EXPECT_TRUE(item->IsDropped());
+}
+
+TEST(StackingDropTest, AnItemThatComesToRestOnADroppedItemCountsAsDropped) {
+  StackingScene game({});
+  game.Start();
+  ASSERT_TRUE(game.DropOffThePlatform());
+  game.Frames(Second);
+  ASSERT_EQ(game.Life(), 2);
+  // The first item; the second already waits in the launcher.
+  auto* onTheFloor = game.manager->SpawnedItems().front().Get();
+  ASSERT_TRUE(onTheFloor->IsDropped());
+  const float x = onTheFloor->GetTransform().GetPosition().x - game.manager->GetTransform().GetPosition().x;
+  auto* onTop = game.manager->SpawnedItems().back().Get();
+  ASSERT_TRUE(game.DropAt(x, 0.1f)) << "the dropped item lies at " << x;
+  game.Frames(Second);
+  EXPECT_GT(onTop->GetTransform().GetPosition().y, onTheFloor->GetTransform().GetPosition().y)
+      << "it lies on it";
+  EXPECT_TRUE(onTop->IsDropped());
+  EXPECT_EQ(game.Life(), 1);
+}
+
+TEST(StackingDropTest, AnItemKnockedOffDuringTheCountdownResumesStackingAndTheCountdownStartsAgain) {
+  StackingScene game({});
+  game.Start();
+  Brindle::Automation::StackingStrategy bot;
+  game.onInput = [&](engine::input::Input& input) { bot.Act(game.Scene(), input); };
+  ASSERT_TRUE(game.RunUntil([&] { return game.GameState() == State::CountingDown; }, 60 * Second));
+  game.onInput = nullptr;
+  game.Frames(Second);
+  EXPECT_TRUE(game.manager->countDownText->IsEnabled());
+  EXPECT_EQ(game.manager->countDownText->GetText(), "2");
+  auto* top = game.manager->SpawnedItems().back().Get();
+  top->Rigidbody()->SetConstraints(engine::physics::RigidbodyConstraints::None);
+  top->Rigidbody()->SetVelocity({12, 4, 0});
+  ASSERT_TRUE(game.RunUntil([&] { return game.GameState() == State::WaitForInput; }, 3 * Second));
+  EXPECT_EQ(game.Life(), 2);
+  EXPECT_FALSE(game.manager->countDownText->IsEnabled());
+
+  game.onInput = [&](engine::input::Input& input) { bot.Act(game.Scene(), input); };
+  ASSERT_TRUE(game.RunUntil([&] { return game.GameState() == State::CountingDown; }, 60 * Second));
+  game.Frames(2);
+  EXPECT_EQ(game.manager->countDownText->GetText(), "3") << "a fresh countdown";
+  ASSERT_TRUE(game.RunUntil([&] { return game.SceneState() == SceneStateType::ResultVictory; }, 10 * Second));
+  EXPECT_EQ(game.Stars(), 2);
+}
+
+}  // namespace
+}  // namespace stacking

@@ -28,7 +28,8 @@ BotGame::BotGame(engine::app::DisplayMode display, bool autoplay, int storedStag
   engine::app::ApplicationOptions options;
   options.display = display;
   options.seed = 11;
-  options.ads.instant = true;
+  // As --autoplay runs: house ads load and finish at once.
+  options.ads = engine::services::AdSettings::Parse("instant");
   options.saveDirectory = _save.Path();
   options.dataDirectory = DataDirectory;
   options.appVersion = AppVersion;

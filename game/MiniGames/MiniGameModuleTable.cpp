@@ -2,8 +2,14 @@
 
 #include <algorithm>
 
+#include "game/Scene/AligningBuilder.h"
+#include "game/Scene/CatchingBuilder.h"
 #include "game/Scene/CheckoutBuilder.h"
+#include "game/Scene/CollectingBuilder.h"
 #include "game/Scene/CurlingBuilder.h"
+#include "game/Scene/DistributingBuilder.h"
+#include "game/Scene/GatheringBuilder.h"
+#include "game/Scene/MatchingBuilder.h"
 #include "game/Scene/ShelvingBuilder.h"
 #include "game/Scene/SortingBuilder.h"
 #include "game/Scene/StackingBuilder.h"
@@ -22,7 +28,13 @@ std::vector<MiniGameModule>& Table() {
       Scene::SortingBuilder::Module(),
       Scene::ShelvingBuilder::Module(),
       Scene::StackingBuilder::Module(),
+      Scene::DistributingBuilder::Module(),
+      Scene::CatchingBuilder::Module(),
       Scene::WipingBuilder::Module(),
+      Scene::GatheringBuilder::Module(),
+      Scene::CollectingBuilder::Module(),
+      Scene::MatchingBuilder::Module(),
+      Scene::AligningBuilder::Module(),
   };
   // clang-format on
   return modules;

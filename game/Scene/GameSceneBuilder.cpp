@@ -31,7 +31,8 @@ void BuildAutoplay(engine::Scene& scene, const GameManagers& managers) {
   for (const MiniGames::MiniGameModule& module : MiniGames::MiniGameModuleTable::Modules()) {
     if (!module.makeStrategy) continue;
     const std::shared_ptr<Automation::MiniGameStrategy> strategy = module.makeStrategy();
-    for (const Enums::MiniGameStateType kind : module.kinds) bot.strategies[kind] = strategy;
+    // The first module of a kind plays it, as MiniGameModuleTable::Find says; a stand-in goes first.
+    for (const Enums::MiniGameStateType kind : module.kinds) bot.strategies.try_emplace(kind, strategy);
   }
 }
 

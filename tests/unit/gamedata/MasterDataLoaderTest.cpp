@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameDataScene.h"
+#include "game/MiniGames/MiniGameModuleTable.h"
 #include "game/Schemas/DecorUpdationMasterDataSchema.h"
 #include "game/Schemas/GoodsUpdationMasterDataSchema.h"
 #include "game/Schemas/InteriorTemplateNames.h"
@@ -188,8 +189,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "stage row 3: field \"day\"", "days must ascend"},
         BrokenCase{"UnknownMiniGame", [](json& g) { g["stage"][1]["miniGame"] = 1234; },
                    "stage row 2: field \"miniGame\"", "unknown mini-game number 1234"},
-        BrokenCase{"MiniGameWithoutManager", [](json& g) { g["stage"][1]["miniGame"] = 1201; },
-                   "stage row 2: field \"miniGame\"", "mini-game 1201 (Wiping) has no manager"},
         BrokenCase{"ItemCountZero", [](json& g) { g["stage"][0]["miniGameParameters"] = "0"; },
                    "stage row 1: field \"miniGameParameters\"", "an integer from 1 to 1000, found \"0\""},
         BrokenCase{"ItemCountTooLarge", [](json& g) { g["stage"][0]["miniGameParameters"] = "1001"; },
@@ -237,6 +236,21 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"EmptyShelfMaterial", [](json& g) { g["goodsUpdation"][0]["shelfMaterial"] = ""; },
                    "goodsUpdation row 1: field \"shelfMaterial\"", "empty"}),
     [](const auto& info) { return info.param.name; });
+
+// Every kind in the game can end a stage now, so a placeholder module that cannot stands in for one.
+TEST_F(MasterDataLoaderTest, AKindWhoseOnlyManagerCannotEndAStageIsNamed) {
+  json group = ValidGroup();
+  group["stage"][1]["miniGame"] = 1201;
+  WriteFiles(group);
+  Brindle::MiniGames::MiniGameModule placeholder;
+  placeholder.name = "Wiping placeholder";
+  placeholder.kinds = {Brindle::Enums::MiniGameStateType::Wiping};
+  placeholder.canEndStage = false;
+  const Brindle::MiniGames::MiniGameModuleTable::ScopedModule scoped(placeholder);
+  const std::string message = LoadError();
+  EXPECT_THAT(message, testing::StartsWith(GroupFile().string() + ": stage row 2: field \"miniGame\""));
+  EXPECT_THAT(message, testing::HasSubstr("mini-game 1201 (Wiping) has no manager"));
+}
 
 TEST_F(MasterDataLoaderTest, ItemCountsWithinRangeLoad) {
   for (const char* count : {"", "1", "1000", "+7", " 12 "}) {

@@ -153,6 +153,29 @@ TEST_F(GlRendererTest, TextureOffsetShiftsTheMainTexture) {
   EXPECT_NE(At(plain, right).r > 0.5f, At(shifted, right).r > 0.5f);
 }
 
+// A texture rewritten on the CPU (the wiping game's grime) shows its new pixels in the next frame,
+// every frame, and a resized one too.
+TEST_F(GlRendererTest, ATextureRewrittenOnTheCpuShowsItsNewPixelsInTheNextFrame) {
+  auto& object = scene.CreateGameObject("mask");
+  object.GetTransform().SetPosition({0, 0, 3});
+  object.GetTransform().SetEulerAngles({-90, 0, 0});
+  auto texture = std::make_shared<Texture>(4, 4, Red);
+  auto material = std::make_shared<Material>("mask");
+  material->SetTexture(texture);
+  object.AddComponent<MeshRenderer>(std::make_shared<Mesh>(meshes::Plane(8, 8)), std::vector{material});
+  const Vector3 centre = camera->WorldToScreenPoint(object.GetTransform().GetPosition());
+  ExpectColor(At(DrawFrame(), centre), Red, 0.02f, "first upload");
+  const Color frames[] = {Blue, Grey, Red, Blue};
+  for (const Color& colour : frames) {
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, colour);
+    }
+    ExpectColor(At(DrawFrame(), centre), colour, 0.02f, "rewritten in place");
+  }
+  material->SetTexture(std::make_shared<Texture>(8, 2, Grey));
+  ExpectColor(At(DrawFrame(), centre), Grey, 0.02f, "another size");
+}
+
 TEST_F(GlRendererTest, ParticlesShowAndTransparentSurfacesBlend) {
   auto& emitter = scene.CreateGameObject("sparks");
   emitter.GetTransform().SetPosition({0, 0, 4});

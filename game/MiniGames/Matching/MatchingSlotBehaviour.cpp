@@ -1,0 +1,26 @@
+#include "game/MiniGames/Matching/MatchingSlotBehaviour.h"
+
+#include "engine/physics/Rigidbody.h"
+
+namespace Brindle::MiniGames::Matching {
+
+namespace {
+
+MatchingItemBehaviour* GoodOf(engine::physics::Collider& collider) {
+  if (auto* body = collider.GetAttachedRigidbody()) return body->GetComponent<MatchingItemBehaviour>();
+  return collider.GetComponentInParent<MatchingItemBehaviour>();
+}
+
+}  // namespace
+
+void MatchingSlotBehaviour::OnTriggerEnter(engine::physics::Collider& other) {
+  if (!item) item = GoodOf(other);
+}
+
+void MatchingSlotBehaviour::OnTriggerExit(engine::physics::Collider& other) {
+  MatchingItemBehaviour* good = GoodOf(other);
+  // A snapped good turns kinematic, and the physics stops seeing it in the trigger it sits in.
+  if (good && good == item.Get() && !good->IsSnapped()->Value()) item = nullptr;
+}
+
+}  // namespace Brindle::MiniGames::Matching

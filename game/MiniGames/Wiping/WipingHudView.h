@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+#include "game/Common/ReactiveBehaviourBase.h"
+#include "game/Managers/ApplicationManager.h"
+#include "game/MiniGames/Wiping/WipingMiniGameManager.h"
+
+namespace Brindle::MiniGames::Wiping {
+
+// The wiping screen during play: how much of the surface is clean.
+class WipingHudView : public Common::ReactiveBehaviourBase {
+ public:
+  // Set by the scene author.
+  engine::Ref<Managers::ApplicationManager> applicationManager;
+  engine::Ref<WipingMiniGameManager> manager;
+  engine::Ref<engine::ui::Text> percentText;
+
+ protected:
+  void Start() override;
+};
+
+}  // namespace Brindle::MiniGames::Wiping

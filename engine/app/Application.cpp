@@ -160,6 +160,12 @@ void Application::SetScreenSize(int width, int height) {
   _render->SetScreenSize(width, height);
 }
 
+bool Application::SetFullscreen(bool fullscreen) {
+  if (_window && _options.display == DisplayMode::Window && !_window->SetFullscreen(fullscreen)) return false;
+  _fullscreen = fullscreen;
+  return true;
+}
+
 int Application::Run() {
   using Clock = std::chrono::steady_clock;
   const bool wallClock = _options.display == DisplayMode::Window;

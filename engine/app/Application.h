@@ -57,6 +57,10 @@ class Application {
 
   // Ends the run after the current frame.
   void RequestQuit() { _quitRequested = true; }
+  // Whether the game fills the screen. Only a visible window can; elsewhere the choice is kept so the
+  // game's switch still reads back what the player chose. Returns false when the window refused.
+  bool IsFullscreen() const { return _fullscreen; }
+  bool SetFullscreen(bool fullscreen);
   // Names the game's scene state for script expectations.
   void SetSceneStateSource(std::function<std::string()> source) { _sceneStateSource = std::move(source); }
   // Limits the report's frame times to frames that begin while sampled() holds (every frame by default).
@@ -93,6 +97,7 @@ class Application {
   std::unique_ptr<Scene> _scene;
   std::unique_ptr<tween::TweenRunner> _tweens;
   std::unique_ptr<render::SdlWindow> _window;
+  bool _fullscreen = false;
   std::unique_ptr<render::GlRenderer> _renderer;
   std::unique_ptr<WindowEventPump> _windowEvents;
   std::unique_ptr<render::RenderSystem> _render;

@@ -117,4 +117,8 @@ void SdlWindow::Swap() {
   SDL_GL_SwapWindow(_window);
 }
 
+bool SdlWindow::SetFullscreen(bool fullscreen) {
+  return SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
 }  // namespace engine::render

@@ -29,6 +29,8 @@ class SdlWindow {
   bool HasVsync() const { return _vsync; }
   // Shows the frame drawn to the default framebuffer.
   void Swap();
+  // Fills the desktop with the window, or returns it to its size; false when SDL refused.
+  bool SetFullscreen(bool fullscreen);
   SDL_Window* Handle() const { return _window; }
 
  private:

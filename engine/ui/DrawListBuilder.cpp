@@ -159,7 +159,9 @@ bool DrawListBuilder::AddGlyphs(const Text& text, const TextLayout& layout, int 
     }
     return true;
   };
-  if (outlinePixels > 0 && !addPass(outlinePixels, text.GetOutlineColor())) return false;
+  Color outline = text.GetOutlineColor();
+  outline.a *= text.GetColor().a;
+  if (outlinePixels > 0 && !addPass(outlinePixels, outline)) return false;
   return addPass(0, text.GetColor());
 }
 

@@ -24,6 +24,7 @@ class Text : public Graphic {
   void SetAlignment(Alignment alignment) { _alignment = alignment; }
   bool IsWrapping() const { return _wrap; }
   void SetWrapping(bool wrap) { _wrap = wrap; }
+  // The outline fades with the text: it is drawn with its own alpha times the text colour's alpha.
   Color GetOutlineColor() const { return _outlineColor; }
   void SetOutlineColor(Color color) { _outlineColor = color; }
   float GetOutlineWidth() const { return _outlineWidth; }

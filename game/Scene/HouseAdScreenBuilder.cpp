@@ -120,7 +120,7 @@ GameObject& MakeCanvas(engine::Scene& scene, const std::string& name, int sortOr
 }
 
 // The promo art of the card: the logo, a stack of coins under three stars, the tagline and a call
-// to action. Pressing anywhere on it is a click on the advertisement.
+// to action. Only the call to action is a click on the advertisement.
 Button& BuildArt(engine::Scene& scene, GameObject& card) {
   RectTransform& art = Place(scene, "AdArt", card, {0.5f, 0.5f}, {0, 0}, ArtSize);
   Paint(art, SpriteKind::RoundedRectangle, Tangerine);
@@ -152,7 +152,7 @@ Button& BuildArt(engine::Scene& scene, GameObject& card) {
       Place(scene, "AdCallToAction", art.GetGameObject(), {0.5f, 0.5f}, {0, CallToActionY}, CallToActionSize);
   Paint(action, SpriteKind::RoundedRectangle, Leaf);
   Write(Stretch(scene, "AdCallToActionLabel", action.GetGameObject()), "Play now", 60, White);
-  return art.GetGameObject().AddComponent<Button>();
+  return action.GetGameObject().AddComponent<Button>();
 }
 
 // The strip along the bottom edge; the service's background colour shows behind its content.
@@ -183,7 +183,7 @@ Views::HouseAdView& BuildHouseAds(engine::Scene& scene) {
   // Takes every press, so nothing beneath the advertisement reacts.
   Surface(card.GetGameObject());
   view.card = &card.GetGameObject();
-  view.artButton = BuildArt(scene, card.GetGameObject());
+  view.callToActionButton = BuildArt(scene, card.GetGameObject());
 
   RectTransform& badge = Place(scene, "AdBadge", card.GetGameObject(), {0, 1}, CornerInset, CornerSize);
   Paint(badge, SpriteKind::RoundedRectangle, Sunny);

@@ -6,6 +6,7 @@
 #include "game/Behaviours/Customers/HumanSilouhettesBehaviour.h"
 #include "game/Scene/ScreenWiring.h"
 #include "game/Scene/ScreensPalette.h"
+#include "game/Scene/ScreensSettingsBuilder.h"
 #include "game/UI/BlinkBehaviour.h"
 
 namespace Brindle::Scene {
@@ -78,6 +79,13 @@ HomeView& ScreensHomeBuilder::Build(ScreensWidgets& widgets, const GameManagers&
   auto& mute = widgets.Button(content, "MuteButton", {{0, 1}, {105, -120}, {140, 140}}, Palette::Blue,
                               Palette::BlueShadow, "\u266A", 80);
   Wire(mute, view, &HomeView::OnMuteButtonPushed);
+  GameObject& muteFace = *mute.GetGameObject().FindChild("Face");
+  view.muteButtonFace = muteFace.GetComponent<engine::ui::Image>();
+  // A red slash across the note while the sound is off.
+  auto& slash = widgets.Sprite(muteFace, "Sound Off Mark", {{0.5f, 0.5f}, {0, 0}, {130, 18}},
+                               SpriteKind::RoundedRectangle, Palette::Red);
+  slash.GetTransform().SetLocalEulerAngles({0, 0, 45});
+  view.soundOffMark = &slash.GetGameObject();
   auto& setting = widgets.Button(content, "SettingButton", {{0, 1}, {105, -280}, {140, 140}}, Palette::Blue,
                                  Palette::BlueShadow, "\u2699", 80);
   Wire(setting, view, &HomeView::OnGoToSettingButtonPushed);
@@ -114,6 +122,7 @@ HomeView& ScreensHomeBuilder::Build(ScreensWidgets& widgets, const GameManagers&
       widgets.TextButton(content, "NoThanksButton", {Bottom, {0, 300}, {520, 100}}, "No, thanks", 56);
   view.noThanksButton = &noThanks.GetGameObject();
   Wire(noThanks, view, &HomeView::OnSkipVIPButtonPushed);
+  view.settingsView = &ScreensSettingsBuilder::Build(widgets, screen, content, managers);
   return view;
 }
 

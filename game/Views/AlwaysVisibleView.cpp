@@ -1,5 +1,7 @@
 #include "game/Views/AlwaysVisibleView.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/rx/MessageBroker.h"
@@ -7,6 +9,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/ValueTween.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Common/Utils/HapticUtil.h"
 #include "game/Constants/Values.h"
 #include "game/Extensions/StreamExtensions.h"
@@ -99,10 +102,22 @@ void AlwaysVisibleView::OnCoinCountChanged(std::int32_t previous, std::int32_t c
                         .SetTarget(engine::Ref<engine::Object>(this));
 }
 
+float AlwaysVisibleView::InsideScreen(const std::string& text, float fontSize, float x) const {
+  // A praise near the side would run off it: the width its letters take stays on the canvas, whose
+  // centre is x = 0. Bold capitals are about three quarters of the font size wide.
+  constexpr float WidthPerLetterInFontSizes = 0.75f;
+  const auto* canvas = GetComponent<engine::ui::RectTransform>();
+  if (!canvas) return x;
+  const float width = static_cast<float>(text.size()) * fontSize * WidthPerLetterInFontSizes;
+  const float room = std::max(0.0f, (canvas->GetRect().Size().x - width) / 2);
+  return std::clamp(x, -room, room);
+}
+
 void AlwaysVisibleView::OnShowPraise(const MessageArgs::ShowPraiseMessageArgs& args) {
   engine::GameObject& praise = GetScene().Instantiate(praisePrefab, &GetTransform());
   engine::Transform& transform = praise.GetTransform();
-  const engine::Vector3 start(args.ScreenSpacePosition().x, args.ScreenSpacePosition().y, 0);
+  const engine::Vector3 start(InsideScreen(args.Text(), args.FontSize(), args.ScreenSpacePosition().x),
+                              args.ScreenSpacePosition().y, 0);
   transform.SetLocalPosition(start);
   engine::ui::Text* text = praise.GetComponentInChildren<engine::ui::Text>(true);
   if (text) {

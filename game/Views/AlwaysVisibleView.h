@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <cstdint>
 #include <memory>
 
@@ -31,6 +33,8 @@ class AlwaysVisibleView : public Common::ViewBase<ViewModels::MainViewModel> {
 
   // Pops up a praise text.
   void OnShowPraise(const MessageArgs::ShowPraiseMessageArgs& args);
+  // The praise's horizontal place, moved in just far enough that its text stays on the screen.
+  float InsideScreen(const std::string& text, float fontSize, float x) const;
 
  protected:
   void Start() override;

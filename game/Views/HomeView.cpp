@@ -34,7 +34,11 @@ void HomeView::Start() {
         if (humanSilouhettesBehaviour)
           humanSilouhettesBehaviour->DailyHumanCountFraction()->SetValue(fraction);
       }),
-      viewModel.IsVIP()->Subscribe([this](bool isVIP) { ShowVIPVariant(isVIP); }));
+      viewModel.IsVIP()->Subscribe([this](bool isVIP) { ShowVIPVariant(isVIP); }),
+      viewModel.IsAudioOn()->Subscribe([this](bool on) {
+        if (muteButtonFace) muteButtonFace->SetColor(on ? SoundOnColor : SoundOffColor);
+        ScreenContent::SetActive(soundOffMark, !on);
+      }));
 }
 
 void HomeView::OnDestroy() {
@@ -86,6 +90,7 @@ void HomeView::OnMuteButtonPushed() {
 void HomeView::OnGoToSettingButtonPushed() {
   PlayOKWithHaptic();
   DataContext()->GoToSettingCommand()->Execute();
+  if (settingsView) settingsView->Open();
 }
 
 void HomeView::OnGoToUpdateInteriorButtonPushed() {

@@ -6,11 +6,13 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Required.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Behaviours/Customers/HumanSilouhettesBehaviour.h"
 #include "game/Common/ViewBase.h"
 #include "game/Managers/AudioManager.h"
 #include "game/ViewModels/MainViewModel.h"
+#include "game/Views/SettingsView.h"
 
 namespace Brindle::Views {
 
@@ -32,6 +34,14 @@ class HomeView : public Common::ViewBase<ViewModels::MainViewModel> {
   engine::Required<engine::GameObject> noThanksButton{this, "noThanksButton"};
   std::vector<engine::Ref<engine::GameObject>> vipElements;
   std::vector<engine::Ref<engine::GameObject>> nonVIPElements;
+  // The gear's panel, and the sound button's face and the slash drawn over it while sound is off.
+  engine::Required<SettingsView> settingsView{this, "settingsView"};
+  engine::Required<engine::ui::Image> muteButtonFace{this, "muteButtonFace"};
+  engine::Required<engine::GameObject> soundOffMark{this, "soundOffMark"};
+
+  // The sound button's face colours while sound is on and off.
+  static constexpr engine::Color SoundOnColor{0.22f, 0.56f, 0.98f, 1};
+  static constexpr engine::Color SoundOffColor{0.45f, 0.44f, 0.52f, 1};
 
   // Starts the stage; a VIP stage only once its rewarded ad pays out.
   void OnStartButtonPushed();
@@ -39,7 +49,7 @@ class HomeView : public Common::ViewBase<ViewModels::MainViewModel> {
   void OnSkipVIPButtonPushed();
   // Switches all sound off or back on.
   void OnMuteButtonPushed();
-  // Gives the press its feedback; there are no settings to open.
+  // Opens the settings panel.
   void OnGoToSettingButtonPushed();
   // Opens the interior upgrades.
   void OnGoToUpdateInteriorButtonPushed();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 
 namespace Brindle::Views {
 
@@ -47,9 +48,10 @@ void HouseAdView::Start() {
       if (HouseAdMediation* ads = self->Ads()) ads->Close();
     });
   }
-  if (artButton) {
-    artButton->OnClick().AddListener([self] {
-      if (!self) return;
+  if (callToActionButton) {
+    callToActionButton->OnClick().AddListener([self] {
+      // A drag that was under way when the card appeared is not a click on it.
+      if (!self || !self->_pressBeganOnShownCard) return;
       if (HouseAdMediation* ads = self->Ads()) ads->ClickShown();
     });
   }
@@ -65,6 +67,7 @@ void HouseAdView::Start() {
 void HouseAdView::Update() {
   HouseAdMediation* ads = Ads();
   const bool showing = ads && ads->Shown();
+  TrackPress(showing);
   SetActive(card, showing);
   if (showing) {
     if (countdownText) countdownText->SetText(CountdownLine(*ads));
@@ -76,6 +79,17 @@ void HouseAdView::Update() {
   const auto* bannerState = ads && ads->GetBanner() ? &*ads->GetBanner() : nullptr;
   SetActive(banner, bannerState && bannerState->visible);
   if (bannerState && bannerState->visible) ShowBanner(*bannerState);
+}
+
+void HouseAdView::TrackPress(bool showing) {
+  const std::int64_t frame = GetScene().GetTime().frameCount();
+  if (!showing) {
+    _shownSinceFrame = -1;
+  } else if (_shownSinceFrame < 0) {
+    _shownSinceFrame = frame;
+  }
+  const auto* input = GetScene().TryLocate<engine::input::Input>();
+  if (input && input->GetPointerDown()) _pressBeganOnShownCard = showing && _shownSinceFrame < frame;
 }
 
 HouseAdMediation* HouseAdView::Ads() const {

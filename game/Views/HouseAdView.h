@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -22,7 +23,8 @@ class HouseAdView : public engine::Component {
  public:
   // Set by the scene author.
   engine::Required<engine::GameObject> card{this, "card"};
-  engine::Required<engine::ui::Button> artButton{this, "artButton"};
+  // The advertisement's own button; the rest of the card only takes presses.
+  engine::Required<engine::ui::Button> callToActionButton{this, "callToActionButton"};
   engine::Required<engine::ui::Text> countdownText{this, "countdownText"};
   engine::Required<engine::ui::Button> closeButton{this, "closeButton"};
   engine::Required<engine::ui::RectTransform> banner{this, "banner"};
@@ -40,6 +42,13 @@ class HouseAdView : public engine::Component {
  private:
   engine::services::HouseAdMediation* Ads() const;
   void ShowBanner(const engine::services::HouseAdMediation::Banner& state);
+  // Follows the pointer so that only a press that began on a card already on screen can click it.
+  void TrackPress(bool showing);
+
+  // The frame the card came on screen, or -1 while it is hidden.
+  std::int64_t _shownSinceFrame = -1;
+  // Whether the press under way began after the card was on screen.
+  bool _pressBeganOnShownCard = false;
 };
 
 }  // namespace Brindle::Views

@@ -4,6 +4,7 @@
 
 #include "engine/rx/CombineLatest.h"
 #include "engine/tween/Sequence.h"
+#include "engine/ui/Image.h"
 #include "game/Common/Utils/HapticUtil.h"
 #include "game/Managers/AdManager.h"
 #include "game/UI/NumberFormat.h"
@@ -58,6 +59,11 @@ void UpdateInteriorView::BindRow(const Row& row) {
   AddDisposables(
       row.command->CanExecute()->Subscribe([this, button, texts](bool canBuy) {
         if (button) button->IsInteractable(canBuy);
+        if (auto* face = button && button->button
+                             ? dynamic_cast<engine::ui::Image*>(button->button->TargetGraphic())
+                             : nullptr) {
+          face->SetColor(canBuy ? buyableFaceColor : unbuyableFaceColor);
+        }
         for (const engine::Ref<engine::ui::Text>& text : texts) {
           if (text) text->SetColor(canBuy ? Enabled : disabledColor);
         }

@@ -52,6 +52,10 @@ class UpdateInteriorView : public Common::ViewBase<ViewModels::MainViewModel> {
   engine::Required<engine::GameObject> decorPlayAdImage{this, "decorPlayAdImage"};
   engine::Required<engine::GameObject> goodsPlayAdImage{this, "goodsPlayAdImage"};
   engine::Color disabledColor{0.6f, 0.6f, 0.6f, 1};
+  // The buy buttons' faces: bright while the level can be bought now, grey while it cannot (too dear,
+  // no ad to watch, or the track at its top level).
+  engine::Color buyableFaceColor{0.33f, 0.80f, 0.32f, 1};
+  engine::Color unbuyableFaceColor{0.45f, 0.44f, 0.52f, 1};
 
   // The price label of a row: "FREE" while the ad route is open, "MAX LV." without a next level,
   // otherwise the cost with thousands separators.

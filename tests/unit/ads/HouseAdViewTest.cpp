@@ -71,6 +71,19 @@ class PlatformScreensTest : public ::testing::Test {
     Frame();
     return true;
   }
+  engine::Vector2 CentreOf(const char* name) {
+    return engine::ui::FindUiObject(scene, name)
+        ->GetComponent<engine::ui::RectTransform>()
+        ->GetScreenRect()
+        .Center();
+  }
+  // A real tap at a screen point: press one frame, release the next.
+  void Tap(engine::Vector2 point) {
+    input.InjectPress(point);
+    Frame();
+    input.InjectRelease();
+    Frame();
+  }
   void LoadAndShow(AdFormat format, const std::string& unit) {
     ads.Load(format, unit);
     RunSeconds(1);
@@ -102,12 +115,42 @@ TEST_F(PlatformScreensTest, AnInterstitialCardCountsDownThenOffersItsCloseButton
   EXPECT_FALSE(Press("AdCloseButton"));
   RunSeconds(1.2f);
   EXPECT_EQ(Countdown(), "Close in 1");
-  EXPECT_TRUE(Press("AdArt"));
+  Tap(CentreOf("AdCallToAction"));
   RunSeconds(0.8f);
   EXPECT_TRUE(Press("AdCloseButton"));
   Frame();
   EXPECT_FALSE(IsShown("AdCard"));
   EXPECT_THAT(events, ElementsAre(AdEventKind::Clicked, AdEventKind::Hidden));
+}
+
+// Only a press that starts on the advertisement's own button, once the card is up, is a click: not a
+// tap elsewhere on the picture, and not a drag that was under way when the card appeared.
+TEST_F(PlatformScreensTest, OnlyAPressStartedOnTheCallToActionClicksTheAdvertisement) {
+  ads.Load(AdFormat::Interstitial, Interstitial);
+  RunSeconds(1);
+  input.InjectPress({270, 100});
+  Frame();
+  ads.Show(AdFormat::Interstitial, Interstitial);
+  Frame();
+  events.clear();
+  for (int i = 0; i < 10; ++i) {
+    input.InjectMove(CentreOf("AdCallToAction") + engine::Vector2(0, 10.0f * static_cast<float>(i % 2)));
+    Frame();
+  }
+  input.InjectRelease();
+  Frame();
+  Frame();
+  EXPECT_THAT(events, ::testing::IsEmpty()) << "a drag from before the card appeared";
+
+  Tap(CentreOf("AdLogo"));
+  Tap(CentreOf("AdTagline"));
+  Tap(CentreOf("AdCoinStack"));
+  Frame();
+  EXPECT_THAT(events, ::testing::IsEmpty()) << "taps on the picture";
+
+  Tap(CentreOf("AdCallToAction"));
+  Frame();
+  EXPECT_THAT(events, ElementsAre(AdEventKind::Clicked));
 }
 
 TEST_F(PlatformScreensTest, ARewardedCardCountsDownToItsRewardAndMayCloseAnyTime) {

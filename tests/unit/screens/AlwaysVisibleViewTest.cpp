@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/rx/MessageBroker.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
 #include "game/MessageArgs/ShowPraiseMessageArgs.h"
@@ -120,6 +122,25 @@ TEST_F(AlwaysVisibleViewTest, APraiseFloatsUpFadesAndGoes) {
   EXPECT_GT(text->GetColor().a, 0);
   scene->Frames(32);
   EXPECT_EQ(engine::ui::FindUiObject(scene->GetScene(), "Praise", true), nullptr);
+}
+
+// A long word praised near an edge is moved in until it fits on the screen.
+TEST_F(AlwaysVisibleViewTest, ALongPraiseNearTheEdgeStaysOnTheScreen) {
+  scene->Frames(1);
+  const float halfCanvas =
+      scene->screens.overlay->GetComponent<engine::ui::RectTransform>()->GetRect().Size().x / 2;
+  for (const float x : {-500.0f, 500.0f}) {
+    engine::rx::MessageBroker::Default().Publish(
+        Brindle::MessageArgs::ShowPraiseMessageArgs({x, 0}, 100, {1, 1, 1, 1}, "WONDERFUL!"));
+    engine::GameObject* praise = engine::ui::FindUiObject(scene->GetScene(), "Praise");
+    ASSERT_NE(praise, nullptr);
+    const float placed = praise->GetTransform().GetLocalPosition().x;
+    // Ten bold capitals at size 100 take about 750 units.
+    EXPECT_LE(std::abs(placed) + 375, halfCanvas + 1) << "praised at " << x;
+    EXPECT_GT(std::abs(placed), 0) << "moved in only as far as needed";
+    scene->GetScene().Destroy(*praise);
+    scene->Frames(1);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
+#include "engine/ui/UiObjects.h"
 #include "support/TempDir.h"
 #include "unit/gamedata/TestTables.h"
 #include "unit/screens/ScreensScene.h"
@@ -129,6 +130,53 @@ TEST_F(HomeViewTest, TheCustomerRowFollowsTheDay) {
   EXPECT_EQ(row.MaxHumanCount(), fraction.Denominator);
   // Day 1 has three regular customers besides the two VIPs.
   EXPECT_EQ(fraction.Denominator, 3);
+}
+
+// The gear opens the settings; each switch says whether it is on, and changes what it names.
+TEST_F(HomeViewTest, TheGearOpensSettingsWhoseSwitchesShowAndChangeTheirState) {
+  Launch(2);
+  const auto label = [this](const char* name) {
+    return engine::ui::FindUiObject(scene->GetScene(), name, true)
+        ->FindChild("Face")
+        ->FindChild("Label")
+        ->GetComponent<engine::ui::Text>()
+        ->GetText();
+  };
+  EXPECT_FALSE(scene->IsShown("SettingsPanel"));
+  ASSERT_TRUE(scene->Press("SettingButton"));
+  scene->Frames(1);
+  ASSERT_TRUE(scene->IsShown("SettingsPanel"));
+  EXPECT_EQ(label("SoundSwitch"), "ON");
+  EXPECT_EQ(label("VibrationSwitch"), "ON");
+  EXPECT_EQ(label("FullscreenSwitch"), "OFF");
+  EXPECT_FALSE(scene->IsShown("Sound Off Mark"));
+
+  ASSERT_TRUE(scene->Press("SoundSwitch"));
+  scene->Frames(1);
+  EXPECT_FALSE(scene->managers.mainViewModel->IsAudioOn()->Value());
+  EXPECT_EQ(label("SoundSwitch"), "OFF");
+  EXPECT_TRUE(scene->IsShown("Sound Off Mark")) << "the title's sound button shows it is off";
+  ASSERT_TRUE(scene->Press("VibrationSwitch"));
+  EXPECT_EQ(label("VibrationSwitch"), "OFF");
+  EXPECT_TRUE(scene->screens.home->settingsView->vibrationMute->isMute);
+  ASSERT_TRUE(scene->Press("FullscreenSwitch"));
+  EXPECT_EQ(label("FullscreenSwitch"), "ON");
+  EXPECT_TRUE(scene->application->IsFullscreen());
+
+  ASSERT_TRUE(scene->Press("VibrationSwitch"));
+  EXPECT_FALSE(scene->screens.home->settingsView->vibrationMute->isMute);
+  ASSERT_TRUE(scene->Press("SettingsCloseButton"));
+  scene->Frames(1);
+  EXPECT_FALSE(scene->IsShown("SettingsPanel"));
+  ASSERT_TRUE(scene->Press("MuteButton"));
+  scene->Frames(1);
+  EXPECT_FALSE(scene->IsShown("Sound Off Mark"));
+
+  // Leaving the title closes the panel.
+  ASSERT_TRUE(scene->Press("SettingButton"));
+  ASSERT_TRUE(scene->Press("StartButton"));
+  scene->Frames(1);
+  EXPECT_FALSE(scene->IsShown("SettingsPanel"));
 }
 
 }  // namespace

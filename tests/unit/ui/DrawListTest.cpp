@@ -114,6 +114,19 @@ TEST_F(DrawListTest, OutlinesDrawBeneathTheirGlyphs) {
   EXPECT_GT(InkUnder(list[0]), InkUnder(list[1]));
 }
 
+// A fading text fades its outline with it, so it never ends as a dark shape with no fill.
+TEST_F(DrawListTest, OutlinesFadeWithTheirText) {
+  Text& text = AddText("label", "O", 80);
+  text.SetOutlineWidth(6);
+  text.SetOutlineColor({0, 0, 0, 0.8f});
+  text.SetColor({1, 1, 1, 0.25f});
+  Frame();
+  const auto& list = ui.DrawList();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_FLOAT_EQ(list[0].color.a, 0.2f);
+  EXPECT_FLOAT_EQ(list[1].color.a, 0.25f);
+}
+
 TEST_F(DrawListTest, TheAtlasGrowsWhenTextsNeedMoreRoom) {
   std::string alphabet;
   for (char c = '!'; c <= '~'; ++c) alphabet += c;

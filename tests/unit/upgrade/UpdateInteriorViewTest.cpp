@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/UiObjects.h"
 #include "game/Managers/AdManager.h"
 #include "unit/gamedata/TestTables.h"
@@ -85,6 +86,10 @@ class UpdateInteriorViewTest : public ::testing::Test {
     const bool grey = caption->GetColor() == v.disabledColor && level->GetColor() == v.disabledColor &&
                       cost->GetColor() == v.disabledColor;
     EXPECT_TRUE(white || grey) << "the row's three texts differ in colour";
+    const engine::GameObject* button =
+        engine::ui::FindUiObject(f->application->GetScene(), ButtonName(track), true);
+    const engine::Color face = button->FindChild("Face")->GetComponent<engine::ui::Image>()->GetColor();
+    EXPECT_EQ(face, grey ? v.unbuyableFaceColor : v.buyableFaceColor) << "the buy button shows its state";
     return {cost->GetText(),
             level->GetText(),
             bill->IsActiveInHierarchy(),

@@ -11,6 +11,8 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/app/Application.h"
+#include "engine/app/MasterDataDigest.h"
+#include "engine/app/ReplaySave.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Paths.h"
@@ -138,6 +140,25 @@ int main(int argc, char** argv) {
       ->check(WholeNumber<int>(1))
       ->needs(autoplayFlag);
 
+  std::string recordPath, replayPath;
+  bool replayAnyway = false;
+  auto* recordOption =
+      cli.add_option("--record", recordPath, "write the run down to replay it (--replay)")->check(OutputFile);
+  auto* replayOption =
+      cli.add_option("--replay", replayPath,
+                     "play a recorded run back (headless unless --offscreen) from its starting save")
+          ->check(NotEmpty)
+          ->check(CLI::ExistingFile)
+          ->excludes(recordOption);
+  // A replay brings its own input, clock, seed and save.
+  for (const char* own : {"--save-dir", "--seed", "--fixed-dt", "--frames", "--game-seconds", "--now",
+                          "--ads", "--script", "--monkey", "--autoplay"}) {
+    replayOption->excludes(cli.get_option(own));
+  }
+  cli.add_flag("--replay-anyway", replayAnyway,
+               "replay a recording made with another version or other master data")
+      ->needs(replayOption);
+
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -155,6 +176,7 @@ int main(int argc, char** argv) {
   if (cli.count("--script")) options.scriptPath = scriptPath;
   if (cli.count("--monkey")) options.monkeyEvents = monkeyEvents;
   if (cli.count("--stages")) game.stages = stages;
+  if (cli.count("--record")) options.recordPath = recordPath;
   if (cli.count("--now")) {
     options.now = engine::services::LocalTime::Parse(now);
     if (!options.now) {
@@ -179,9 +201,39 @@ int main(int argc, char** argv) {
                     : offscreen ? engine::app::DisplayMode::Offscreen
                                 : engine::app::DisplayMode::Window;
   options.dataDirectory = dataDir.empty() ? DefaultDataDirectory(argv[0]) : std::filesystem::path(dataDir);
+  std::optional<engine::app::ReplaySave> replaySave;
+  if (cli.count("--replay")) {
+    try {
+      options.replay = engine::app::ReplayFile::Load(replayPath);
+      const auto mismatch =
+          options.replay->Mismatch(options.appVersion, engine::app::MasterDataDigest(options.dataDirectory));
+      if (mismatch && !replayAnyway) {
+        std::fprintf(stderr, "brindle-mart: --replay: %s (--replay-anyway plays it all the same)\n",
+                     mismatch->c_str());
+        return ExitBadArguments;
+      }
+    } catch (const engine::app::ReplayError& e) {
+      std::fprintf(stderr, "brindle-mart: --replay: %s\n", e.what());
+      return ExitBadArguments;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "brindle-mart: --replay: %s\n", e.what());
+      return ExitRuntimeError;
+    }
+    options.seed = options.replay->seed;
+    options.fixedDeltaTime = options.replay->fixedDeltaTime;
+    options.frames = options.replay->frames;
+    options.now = options.replay->now;
+    options.ads = options.replay->ads;
+    if (!offscreen) options.display = engine::app::DisplayMode::Headless;
+  }
   try {
-    options.saveDirectory = saveDir.empty() ? engine::platform::DefaultSaveDirectory("brindle-mart")
-                                            : std::filesystem::path(saveDir);
+    if (options.replay) {
+      replaySave.emplace(options.replay->save);
+      options.saveDirectory = replaySave->Directory();
+    } else {
+      options.saveDirectory = saveDir.empty() ? engine::platform::DefaultSaveDirectory("brindle-mart")
+                                              : std::filesystem::path(saveDir);
+    }
     engine::app::Application application(options);
     const Brindle::Scene::PlatformBindings bindings(application.GetScene());
     Brindle::Scene::GameSceneBuilder::Build(application, game);

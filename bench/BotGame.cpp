@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/Managers/MasterDataManager.h"
 #include "game/Scene/GameSceneBuilder.h"
 
 namespace {
@@ -27,7 +28,8 @@ BotGame::BotGame(engine::app::DisplayMode display, bool autoplay, int storedStag
   engine::app::ApplicationOptions options;
   options.display = display;
   options.seed = 11;
-  options.ads.instant = true;
+  // As --autoplay runs: house ads load and finish at once.
+  options.ads = engine::services::AdSettings::Parse("instant");
   options.saveDirectory = _save.Path();
   options.dataDirectory = DataDirectory;
   options.appVersion = AppVersion;
@@ -56,10 +58,10 @@ bool BotGame::OnTitle() {
   return _manager && _manager->SceneState()->Value() == SceneStateType::Title;
 }
 
-std::vector<double> BotGame::PlayNextCheckout() {
+std::vector<double> BotGame::PlayNextStage(const std::vector<MiniGameStateType>& kinds) {
   std::vector<double> frames;
   for (int frame = 0; frame < MaxFrames && _manager; ++frame) {
-    const bool inPlay = InCheckoutPlay();
+    const bool inPlay = InPlay(kinds);
     if (!inPlay && !frames.empty()) break;
     const Clock::time_point start = Clock::now();
     Frame();
@@ -69,10 +71,18 @@ std::vector<double> BotGame::PlayNextCheckout() {
   return frames;
 }
 
-bool BotGame::InCheckoutPlay() {
-  const MiniGameStateType kind = _manager->MiniGameState()->Value();
+std::optional<int> BotGame::FirstStageOf(MiniGameStateType kind) {
+  auto* masterData = _application->GetScene().FindComponent<Brindle::Managers::MasterDataManager>(true);
+  if (!masterData) return std::nullopt;
+  for (const auto& [number, stage] : masterData->StageWiseDictionary()) {
+    if (number > 1 && stage->MiniGame() == kind) return number;
+  }
+  return std::nullopt;
+}
+
+bool BotGame::InPlay(const std::vector<MiniGameStateType>& kinds) {
   return _manager->SceneState()->Value() == SceneStateType::InGame &&
-         (kind == MiniGameStateType::Scanning || kind == MiniGameStateType::ScanningVIP);
+         std::find(kinds.begin(), kinds.end(), _manager->MiniGameState()->Value()) != kinds.end();
 }
 
 double Percentile(std::vector<double> samples, double fraction) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ScratchDirectory.h"
@@ -22,11 +23,15 @@ class BotGame {
   void Frame();
   // Whether the title is showing.
   bool OnTitle();
-  // The wall time of every frame of the next checkout while it is in play, in nanoseconds.
-  std::vector<double> PlayNextCheckout();
+  // The wall time of every frame of the next stage of one of the kinds while it is in play, in
+  // nanoseconds.
+  std::vector<double> PlayNextStage(const std::vector<Brindle::Enums::MiniGameStateType>& kinds);
+  // The first stage of the tables this game plays that is of the kind and is not stage 1 (which
+  // skips the title), or nothing when the tables hold none.
+  std::optional<int> FirstStageOf(Brindle::Enums::MiniGameStateType kind);
 
  private:
-  bool InCheckoutPlay();
+  bool InPlay(const std::vector<Brindle::Enums::MiniGameStateType>& kinds);
 
   ScratchDirectory _save;
   std::unique_ptr<engine::app::Application> _application;

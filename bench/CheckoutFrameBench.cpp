@@ -5,10 +5,16 @@
 
 #include "BotGame.h"
 #include "Comparison.h"
+#include "game/MiniGames/MiniGameModuleTable.h"
 
 namespace {
 
 using engine::app::DisplayMode;
+
+// Whatever kinds the checkout module plays.
+const std::vector<Brindle::Enums::MiniGameStateType>& CheckoutKinds() {
+  return Brindle::MiniGames::MiniGameModuleTable::Find(Brindle::Enums::MiniGameStateType::Scanning)->kinds;
+}
 
 // Each iteration plays the first checkout of a fresh game with the bot; its time is a statistic of the
 // frames in play (logic, physics and, when not headless, rendering), not of the set-up around them.
@@ -16,7 +22,7 @@ void CheckoutFrame(benchmark::State& state, DisplayMode display, bool tail) {
   std::size_t frameCount = 0;
   for (auto _ : state) {
     BotGame game(display, true, 1);
-    const std::vector<double> frames = game.PlayNextCheckout();
+    const std::vector<double> frames = game.PlayNextStage(CheckoutKinds());
     if (frames.empty()) {
       state.SkipWithError("the bot never reached the first checkout");
       return;

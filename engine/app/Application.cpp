@@ -10,6 +10,8 @@
 
 #include "engine/app/AutomatedInput.h"
 #include "engine/app/PlatformServices.h"
+#include "engine/app/ReplayPlayer.h"
+#include "engine/app/ReplayRecorder.h"
 #include "engine/app/WindowEventPump.h"
 #include "engine/core/FatalError.h"
 #include "engine/core/Rng.h"
@@ -43,6 +45,8 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
   _saveLock = std::make_unique<SaveDirectoryLock>(_options.saveDirectory);
   _store = store::KeyValueStore::Open(_options.saveDirectory / "player.db");
   Random::Seed(_options.seed);
+  // A recording fixes the wall clock's start so that its replay sees the same day.
+  if (_options.recordPath && !_options.now) _options.now = std::chrono::system_clock::now();
   if (_options.display != DisplayMode::Headless) {
     const auto mode = _options.display == DisplayMode::Offscreen ? render::WindowMode::Offscreen
                                                                  : render::WindowMode::Visible;
@@ -66,11 +70,16 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
   _scene->Provide(_input);
   _scene->Provide(*_store);
   _scene->Provide(*this);
+  if (_options.recordPath) {
+    _recorder = std::make_unique<ReplayRecorder>(_options, *_store, _input, _scene->GetTime());
+  }
   StartAutomatedInput();
+  StartReplay();
   _scene->AddFrameHook(FramePhase::Input, [this](float unscaledDeltaTime) {
     _input.BeginFrame();
     if (_windowEvents) PollWindow();
     if (_automation) _automation->Advance();
+    if (_replayPlayer) _replayPlayer->Advance(_scene->GetTime().frameCount(), _input);
     _audio->Update(unscaledDeltaTime);
   });
 }
@@ -82,7 +91,9 @@ void Application::StartAutomatedInput() {
   input::ScriptHooks hooks;
   hooks.clickButton = [this](const std::string& name) {
     ui::Button* button = ui::FindButton(*_scene, name);
-    return button && ui::Click(*button);
+    const bool clicked = button && ui::Click(*button);
+    if (clicked && _recorder) _recorder->RecordClick(name);
+    return clicked;
   };
   hooks.storedValue = [this](const std::string& key) -> std::optional<std::string> {
     const auto all = _store->All();
@@ -104,10 +115,24 @@ void Application::StartAutomatedInput() {
                                                  _options.monkeyEvents, _options.seed);
 }
 
+void Application::StartReplay() {
+  if (!_options.replay) return;
+  // The recorded screen, whatever this run's window is, so every recorded position hits the same thing.
+  SetScreenSize(_options.replay->screen.width, _options.replay->screen.height);
+  ReplayPlayer::Hooks hooks;
+  hooks.clickButton = [this](const std::string& name) {
+    if (ui::Button* button = ui::FindButton(*_scene, name)) ui::Click(*button);
+  };
+  hooks.setScreenSize = [this](int width, int height) { SetScreenSize(width, height); };
+  _replayPlayer = std::make_unique<ReplayPlayer>(_options.replay->events, std::move(hooks));
+}
+
 Application::~Application() {
   // Components may still use the tween runner, the renderer and the store while their objects go.
   _scene->DestroyAllNow();
   _automation.reset();
+  _replayPlayer.reset();
+  _recorder.reset();
   _services.reset();
   _scene->Withdraw<audio::AudioDevice>(*_audio);
   _audio.reset();
@@ -130,6 +155,7 @@ void Application::PollWindow() {
 
 void Application::SetScreenSize(int width, int height) {
   if (width <= 0 || height <= 0) return;  // minimised
+  if (_recorder) _recorder->RecordScreenSize(width, height);
   _input.SetScreenSize(width, height);
   _render->SetScreenSize(width, height);
 }
@@ -148,18 +174,19 @@ int Application::Run() {
   std::optional<std::string> fatal;
   while (!_quitRequested && !LimitReached() && !StopSignals::Received()) {
     const Clock::time_point frameStart = Clock::now();
-    double deltaTime = _options.fixedDeltaTime;
-    if (wallClock && _scene->GetTime().frameCount() > 0) {
-      deltaTime =
-          std::min(std::chrono::duration<double>(frameStart - previousStart).count(), MaxWindowFrameSeconds);
-    }
+    const float deltaTime =
+        NextFrameTime(wallClock, std::chrono::duration<double>(frameStart - previousStart).count());
     previousStart = frameStart;
     const bool sampled = !_frameSampling || _frameSampling();
     try {
-      _scene->Frame(static_cast<float>(deltaTime));
+      _scene->Frame(deltaTime);
     } catch (const FatalError& error) {
       const auto* described = dynamic_cast<const std::exception*>(&error);
       fatal = described ? described->what() : "a fatal error ended the run";
+    } catch (...) {
+      // The run ends here with its error; the recording of what led to it is still written.
+      WriteRecording(true);
+      throw;
     }
     // The store also keeps a failure that game code caught and went on from.
     if (!fatal && _store->WriteFailure()) fatal = _store->WriteFailure();
@@ -176,7 +203,32 @@ int Application::Run() {
   return Finish(fatal, std::chrono::duration<double>(Clock::now() - runStart).count());
 }
 
+float Application::NextFrameTime(bool wallClock, double wallSeconds) {
+  const std::int64_t frame = _scene->GetTime().frameCount() + 1;
+  float seconds = _options.fixedDeltaTime;
+  if (_replayPlayer) {
+    seconds = _replayPlayer->FrameTime(frame).value_or(seconds);
+  } else if (wallClock && frame > 1) {
+    seconds = static_cast<float>(std::min(wallSeconds, MaxWindowFrameSeconds));
+  }
+  if (_recorder && seconds != _options.fixedDeltaTime) _recorder->RecordFrameTime(seconds);
+  return seconds;
+}
+
+void Application::WriteRecording(bool failed) const {
+  if (!_recorder) return;
+  if (!failed) return _recorder->Write();
+  try {
+    _recorder->Write();
+  } catch (const std::exception& e) {
+    // The run's own failure is the line that matters; this one follows it.
+    std::fprintf(stderr, "brindle-mart: %s\n", e.what());
+  }
+}
+
 int Application::Finish(const std::optional<std::string>& fatal, double wallSeconds) {
+  // A failed run is written down too: that is the run someone will want to replay.
+  WriteRecording(fatal || (_automation && _automation->Failure()));
   if (fatal) {
     // The report still tells what the save holds; the picture would show what it does not.
     if (_options.reportPath) {

@@ -31,6 +31,8 @@ namespace engine::app {
 
 class AutomatedInput;
 class PlatformServices;
+class ReplayPlayer;
+class ReplayRecorder;
 class WindowEventPump;
 
 // Owns one run: the scene with its subsystems (input, store, tweens, rendering), the window or
@@ -72,7 +74,8 @@ class Application {
   // and offscreen frames last the fixed frame time; window frames follow the wall clock. Returns the
   // process exit code, its one line on stderr: 1 when a save write failed (the run stops after that
   // frame, drawing nothing more), 3 when a script expectation failed, 128 + the signal's number when
-  // a signal asked to stop.
+  // a signal asked to stop. With --record the run is written down however it ends; with --replay it
+  // plays the recording's events and lasts its frames.
   int Run();
 
  private:
@@ -82,6 +85,9 @@ class Application {
   void SetScreenSize(int width, int height);
   void WriteReport(double wallSeconds) const;
   void StartAutomatedInput();
+  void StartReplay();
+  float NextFrameTime(bool wallClock, double wallSeconds);
+  void WriteRecording(bool failed) const;
 
   ApplicationOptions _options;
   StopSignals _stopSignals;
@@ -100,6 +106,8 @@ class Application {
   std::unique_ptr<audio::AudioDevice> _audio;
   std::unique_ptr<PlatformServices> _services;
   std::unique_ptr<AutomatedInput> _automation;
+  std::unique_ptr<ReplayRecorder> _recorder;
+  std::unique_ptr<ReplayPlayer> _replayPlayer;
   FrameStats _frameStats;
   std::function<std::string()> _sceneStateSource;
   std::function<bool()> _frameSampling;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/app/ReplayFile.h"
 #include "engine/services/AdSettings.h"
 
 namespace engine::app {
@@ -34,6 +35,10 @@ struct ApplicationOptions {
   std::optional<int> monkeyEvents;
   // How the house ads behave (--ads).
   services::AdSettings ads;
+  // Where the run is written down for replaying (--record).
+  std::optional<std::filesystem::path> recordPath;
+  // A recorded run whose input this run plays back (--replay), instead of any other input.
+  std::optional<ReplayFile> replay;
 };
 
 }  // namespace engine::app

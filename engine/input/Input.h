@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/InputEvent.h"
 
 namespace engine::input {
 
@@ -48,8 +50,17 @@ class Input {
   void InjectTouchMove(int id, Vector2 position);
   void InjectTouchUp(int id);
   void SetScreenSize(int width, int height);
+  // Feeds one recorded call back in, as the Inject* call it stands for.
+  void Apply(const InputEvent& event);
+  // Hears every Inject* call, from any backend, as it happens (a recording); none by default.
+  void SetListener(std::function<void(const InputEvent&)> listener) { _listener = std::move(listener); }
 
  private:
+  void Notify(const InputEvent& event) const {
+    if (_listener) _listener(event);
+  }
+
+  std::function<void(const InputEvent&)> _listener;
   Vector2 _pointerPosition{0, 0};
   std::vector<Touch> _touches;
   std::vector<int> _liftedTouches;  // leave the list when the next frame begins

@@ -15,6 +15,17 @@ bool IsOnScreen(const RectTransform& rect, const UiLayout& layout) {
   return Rect::Intersection(rect.GetScreenRect(), screen).HasArea();
 }
 
+// Depth first, in scene order; names are compared before any component is looked at, since the bot and
+// the screens ask this every frame of a scene of thousands of objects.
+GameObject* FindNamedUiObject(GameObject& object, std::string_view name, bool includeInactive) {
+  if (!includeInactive && !object.IsActiveInHierarchy()) return nullptr;
+  if (object.GetName() == name && object.GetComponent<RectTransform>()) return &object;
+  for (Transform* child : object.GetTransform().Children()) {
+    if (GameObject* found = FindNamedUiObject(child->GetGameObject(), name, includeInactive)) return found;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 GameObject& CreateUiObject(Scene& scene, std::string name, Transform* parent) {
@@ -25,9 +36,7 @@ GameObject& CreateUiObject(Scene& scene, std::string name, Transform* parent) {
 
 GameObject* FindUiObject(Scene& scene, std::string_view name, bool includeInactive) {
   for (GameObject* root : scene.RootObjects()) {
-    for (RectTransform* rect : root->GetComponentsInChildren<RectTransform>(includeInactive)) {
-      if (rect->GetGameObject().GetName() == name) return &rect->GetGameObject();
-    }
+    if (GameObject* found = FindNamedUiObject(*root, name, includeInactive)) return found;
   }
   return nullptr;
 }

@@ -90,7 +90,12 @@ void AutoplayBot::Act() {
 }
 
 bool AutoplayBot::WatchAd(float now) {
-  engine::GameObject* card = engine::ui::FindUiObject(GetScene(), "AdCard", true);
+  // Looked up once: a search of the whole scene, hidden objects included, costs more than a frame's play.
+  if (!_adCardSearched) {
+    _adCard = engine::ui::FindUiObject(GetScene(), "AdCard", true);
+    _adCardSearched = true;
+  }
+  engine::GameObject* card = _adCard.Get();
   if (!card || !card->IsActiveInHierarchy()) return false;
   _pendingOffer.clear();
   engine::GameObject* countdown = card->FindChild("AdCountdown");

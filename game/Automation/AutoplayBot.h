@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Required.h"
 #include "game/Automation/MiniGameStrategy.h"
@@ -48,6 +49,9 @@ class AutoplayBot : public Common::ReactiveBehaviourBase {
   bool IsAdOffer(std::string_view buttonName);
 
   int _inputHook = -1;
+  // The house ads' card, when the scene has one.
+  engine::Ref<engine::GameObject> _adCard;
+  bool _adCardSearched = false;
   bool _releaseNextFrame = false;
   float _nextTapAt = 0;
   // The ad offers that brought no ad on the current screen, and the screen (state and stage) they

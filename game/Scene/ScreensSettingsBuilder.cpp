@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/Behaviours/VibrationMute.h"
+#include "game/Scene/ScreenWiring.h"
 #include "game/Scene/ScreensPalette.h"
 
 namespace Brindle::Scene {
@@ -18,7 +19,7 @@ using engine::ui::SpriteKind;
 using Views::SettingsView;
 using Palette = ScreensPalette;
 
-constexpr Vector2 Middle{0.5f, 0.5f};
+using ScreenAnchors::Middle;
 constexpr Vector2 CardSize{860, 1120};
 // Opaque, so the title underneath does not show through the switches.
 constexpr engine::Color CardColor{0.16f, 0.15f, 0.30f, 1};
@@ -31,13 +32,6 @@ constexpr float SwitchX = 230;
 constexpr Vector2 SwitchSize{260, 130};
 constexpr float CloseY = -410;
 constexpr Vector2 CloseSize{420, 140};
-
-template <class Handler>
-void Wire(engine::ui::Button& button, SettingsView& view, Handler handler) {
-  button.OnClick().AddListener([view = Ref<SettingsView>(&view), handler] {
-    if (view) (view.Get()->*handler)();
-  });
-}
 
 // A row of the card: what it switches on the left, the switch on the right.
 SettingsView::Switch Row(ScreensWidgets& widgets, GameObject& card, SettingsView& view, int index,
@@ -73,16 +67,15 @@ SettingsView& ScreensSettingsBuilder::Build(ScreensWidgets& widgets, GameObject&
       Row(widgets, card, view, 1, "Vibration", "Vibration", &SettingsView::OnVibrationButtonPushed);
   view.fullscreenSwitch =
       Row(widgets, card, view, 2, "Fullscreen", "Fullscreen", &SettingsView::OnFullscreenButtonPushed);
-  GameObject& vibrationSwitch = *card.FindChild("VibrationSwitch");
-  view.vibrationMute = vibrationSwitch.AddComponent<Behaviours::VibrationMute>();
-  // A knob at the switch's left end while haptics are off, as on a phone's own toggle.
-  GameObject& offKnob =
-      widgets
-          .Sprite(vibrationSwitch, "Vibration Off Knob", {Middle, {-SwitchSize.x / 2 + 20, 0}, {56, 56}},
-                  SpriteKind::Circle, Palette::White)
-          .GetGameObject();
-  offKnob.SetActive(false);
-  view.vibrationMute->circle = &offKnob;
+  GameObject& vibrationButton = *card.FindChild("VibrationSwitch");
+  auto& vibrationMute = vibrationButton.AddComponent<Behaviours::VibrationMute>();
+  // The mute's own mark of "off": a dark knob at the switch's left end.
+  vibrationMute.circle = &widgets
+                              .Sprite(*vibrationButton.FindChild("Face"), "Off Knob",
+                                      {{0, 0.5f}, {34, 0}, {44, 44}}, SpriteKind::Circle, Palette::Ink)
+                              .GetGameObject();
+  vibrationMute.circle->SetActive(false);
+  view.vibrationMute = &vibrationMute;
 
   auto& close = widgets.Button(card, "SettingsCloseButton", {Middle, {0, CloseY}, CloseSize}, Palette::Blue,
                                Palette::BlueShadow, "CLOSE", 64);

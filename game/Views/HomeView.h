@@ -35,9 +35,9 @@ class HomeView : public Common::ViewBase<ViewModels::MainViewModel> {
   std::vector<engine::Ref<engine::GameObject>> vipElements;
   std::vector<engine::Ref<engine::GameObject>> nonVIPElements;
   // The gear's panel, and the sound button's face and the slash drawn over it while sound is off.
-  engine::Ref<SettingsView> settingsView;
-  engine::Ref<engine::ui::Image> muteButtonFace;
-  engine::Ref<engine::GameObject> soundOffMark;
+  engine::Required<SettingsView> settingsView{this, "settingsView"};
+  engine::Required<engine::ui::Image> muteButtonFace{this, "muteButtonFace"};
+  engine::Required<engine::GameObject> soundOffMark{this, "soundOffMark"};
 
   // The sound button's face colours while sound is on and off.
   static constexpr engine::Color SoundOnColor{0.22f, 0.56f, 0.98f, 1};

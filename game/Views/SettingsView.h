@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Behaviours/VibrationMute.h"
@@ -25,9 +26,9 @@ class SettingsView : public Common::ViewBase<ViewModels::MainViewModel> {
   static constexpr engine::Color OffColor{0.45f, 0.44f, 0.52f, 1};
 
   // Set by the scene author.
-  engine::Ref<Managers::AudioManager> audioManager;
-  engine::Ref<engine::GameObject> panel;
-  engine::Ref<Behaviours::VibrationMute> vibrationMute;
+  engine::Required<Managers::AudioManager> audioManager{this, "audioManager"};
+  engine::Required<engine::GameObject> panel{this, "panel"};
+  engine::Required<Behaviours::VibrationMute> vibrationMute{this, "vibrationMute"};
   Switch soundSwitch;
   Switch vibrationSwitch;
   Switch fullscreenSwitch;

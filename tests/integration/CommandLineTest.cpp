@@ -77,6 +77,7 @@ TEST(CommandLineTest, GameSecondsLimitCountsGameTime) {
 }
 
 TEST(CommandLineTest, BadArgumentsExitWithTwoAndOneLine) {
+  const std::string readme = std::string(BRINDLE_SOURCE_DIR) + "/README.md";
   testsupport::TempDir dir;
   const std::vector<std::vector<std::string>> cases = {
       {"--no-such-option"},
@@ -103,6 +104,13 @@ TEST(CommandLineTest, BadArgumentsExitWithTwoAndOneLine) {
       {"--report", ""},
       {"--script", ""},
       {"--now", ""},
+      {"--record", ""},
+      {"--replay", ""},
+      // A replay brings its own seed, input and save.
+      {"--replay", readme, "--seed", "3"},
+      {"--replay", readme, "--autoplay"},
+      {"--replay", readme, "--save-dir", dir.Path().string()},
+      {"--replay-anyway"},
   };
   for (const auto& arguments : cases) {
     const auto result = RunProcess(BRINDLE_EXECUTABLE, arguments);

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
+#include "game/Behaviours/Ambient/GuideAnimationBehaviour.h"
 #include "game/MiniGames/Scanning/TutorialVideoPlayer.h"
 #include "game/ViewModels/ScanningMiniGameViewModel.h"
 #include "game/Views/InGameView.h"
@@ -57,8 +57,9 @@ constexpr Vector2 MessageOffset{0, -420};
 constexpr Vector2 MessageSize{840, 220};
 constexpr float MessageFontSize = 54;
 constexpr Vector2 GuideOffset{0, -420};
-constexpr float GuideSwing = 160;
-constexpr float GuideSwingTime = 1.1f;
+// The eight is twice as wide as high: 2 x 85 either side, once round in two seconds.
+constexpr float GuideAmplitude = 85;
+constexpr float GuideFrequency = 0.5f;
 constexpr Vector2 HelpButtonOffset{-100, -330};
 constexpr Vector2 HelpButtonSize{120, 120};
 constexpr Vector2 CardSize{820, 980};
@@ -158,16 +159,13 @@ void BuildTutorialMessages(engine::Scene& scene, GameObject& screen, Views::InGa
     text.SetEnabled(false);
     *messages[i] = &text;
   }
-  // A fingertip swiping across the lower screen, until the player first touches an item.
+  // A fingertip tracing a figure-eight over the item, until the player first touches it: drag any way.
   RectTransform& guide = Place(scene, "GuideAnimations", screen, {0.5f, 0}, {0, 0}, {0, 0});
-  guide.GetTransform().SetLocalPosition({-GuideSwing, 0, 0});
-  RectTransform& finger = Place(scene, "GuideFinger", guide.GetGameObject(), Middle, {0, 560}, ClipHandSize);
+  RectTransform& finger = Place(scene, "GuideFinger", guide.GetGameObject(), Middle, {0, 600}, ClipHandSize);
   Paint(finger, SpriteKind::Circle, Skin);
-  Paint(Place(scene, "GuideArrow", guide.GetGameObject(), Middle, {0, 680}, {140, 80}), SpriteKind::Arrow,
-        White);
-  engine::tween::LocalMove(guide.GetTransform(), {GuideSwing, 0, 0}, GuideSwingTime)
-      .SetEase(engine::tween::Ease::InCubic)
-      .SetLoops(-1);
+  auto& eight = finger.GetGameObject().AddComponent<Behaviours::GuideAnimationBehaviour>();
+  eight.amplitude = GuideAmplitude;
+  eight.frequency = GuideFrequency;
   view.guideAnimations = &guide.GetGameObject();
 }
 

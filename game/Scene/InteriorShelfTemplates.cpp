@@ -29,6 +29,8 @@ constexpr Color Sunny{1.0f, 0.82f, 0.22f, 1};
 constexpr Color Leaf{0.32f, 0.78f, 0.36f, 1};
 constexpr Color Carton{0.72f, 0.58f, 0.42f, 1};
 constexpr Color Pale{0.84f, 0.82f, 0.78f, 1};
+constexpr Color SoftBlue{0.52f, 0.70f, 0.90f, 1};
+constexpr Color SoftOrange{0.96f, 0.70f, 0.38f, 1};
 constexpr Color Charcoal{0.24f, 0.24f, 0.27f, 1};
 constexpr Color Ice{0.78f, 0.92f, 1.0f, 1};
 
@@ -62,7 +64,8 @@ InteriorModel Gondola(Stock stock, const Color& a, const Color& b, const Color& 
         const float z = side * size.z * 0.25f;
         switch (stock) {
           case Stock::Sparse:
-            gondola.Add(GoodsC, meshes::Box({0.4f, 0.3f, 0.3f}), {x, y + 0.15f, z});
+            // A few packs of everyday goods, as on a small shop's first shelves.
+            gondola.Add(paint, meshes::Box({0.4f, 0.3f, 0.3f}), {x, y + 0.15f, z});
             break;
           case Stock::Boxes:
           case Stock::Deluxe:
@@ -214,7 +217,7 @@ void AddFrameReceiver(engine::GameObject& part) {
 
 std::vector<engine::Template> InteriorShelfTemplates::Build() {
   const ShelfKind kinds[] = {
-      {"GondolaBasic", Gondola(Stock::Sparse, Carton, Pale, Carton)},
+      {"GondolaBasic", Gondola(Stock::Sparse, Carton, SoftBlue, SoftOrange)},
       {"GondolaSnacks", Gondola(Stock::Boxes, Cherry, Sunny, Sky)},
       {"GondolaDrinks", Gondola(Stock::Bottles, Leaf, Sky, Cherry)},
       {"GondolaCans", Gondola(Stock::Cans, Sunny, Cherry, Leaf)},

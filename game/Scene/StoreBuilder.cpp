@@ -40,7 +40,7 @@ void AuthorCamera(Behaviours::ControllableCameraBehaviour& camera) {
   camera.leftmostRotationY = -35;
   camera.rightmostRotationY = 35;
   camera.topmostRotationX = -8;
-  camera.bottommostRotationX = 45;
+  camera.bottommostRotationX = 55;
   camera.rotationSensitivity = 60;
   camera.rotationInertiaDecay = 0.9f;
   camera.sensitivityCriterionFOV = StoreLayout::CameraFieldOfView;

@@ -59,7 +59,8 @@ TEST_F(CameraVisitTest, AVisitAnywhereNeverTurnsThePictureUpsideDown) {
       {"straight below", eye - Vector3(0, 4, 0)},
       {"straight above", eye + Vector3(0, 1, 0)},
       {"below, just behind", eye + Vector3(0.05f, -4, 0.05f)},
-      {"the ceiling behind", eye + Vector3(1, 1, 0.5f)},
+      // Just past the vertical, where an upright turn would swing the camera round.
+      {"the ceiling just behind", eye + Vector3(0.05f, 1, 0.01f)},
       {"the far corner", Vector3(-StoreLayout::InnerWidth / 2, 0, StoreLayout::Wall2Z)},
   };
   for (const auto& visit : visits) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "engine/render/MeshRenderer.h"
@@ -13,31 +14,50 @@ namespace {
 
 using Brindle::MessageReceivers::ShelfMaterialChangeMessageReceiver;
 
-TEST(ShelfLookTest, EveryShelfStandingWearsTheShelfMaterialOfTheGoodsLevel) {
+std::string MaterialOf(const ShelfMaterialChangeMessageReceiver& receiver) {
+  return receiver.GetComponent<engine::render::MeshRenderer>()->GetSharedMaterials().front()->GetName();
+}
+
+// Each purchase: the shelves it puts up wear the level's shelf material from the first frames of their
+// pop, and once the change has gone round every shelf standing wears it.
+TEST(ShelfLookTest, NewShelvesComeUpInTheLevelsShelfMaterialAndAllShelvesEndInIt) {
   UpgradeScene::Setup setup;
   setup.coins = 1000000;
   setup.withStore = true;
   UpgradeScene f(setup);
   f.Frames(90);
   f.Open();
-  engine::Scene& scene = f.application->GetScene();
+  engine::GameObject& store = *f.application->GetScene().Find("Store");
   const auto table = f.managers.masterData->CurrentMasterData();
+  const auto receivers = [&] {
+    std::set<const ShelfMaterialChangeMessageReceiver*> all;
+    for (auto* receiver : store.GetComponentsInChildren<ShelfMaterialChangeMessageReceiver>())
+      all.insert(receiver);
+    return all;
+  };
+  int newShelves = 0;
   for (int i = 0; i < 6; ++i) {
+    const auto before = receivers();
     ASSERT_TRUE(f.Press("BuyGoodsButton"));
-    f.Frames(60 * 4);
     const std::int32_t level = f.managers.interior->GoodsLevel()->Value();
     const std::string expected = table->GoodsUpdation().at(static_cast<std::size_t>(level)).ShelfMaterial;
-    int shelves = 0;
-    for (auto* receiver :
-         scene.Find("Store")->GetComponentsInChildren<ShelfMaterialChangeMessageReceiver>()) {
-      auto* renderer = receiver->GetComponent<engine::render::MeshRenderer>();
-      ASSERT_NE(renderer, nullptr);
-      ++shelves;
-      EXPECT_EQ(renderer->GetSharedMaterials().front()->GetName(), expected)
+    // Well before the change message, sent a tenth of a second later.
+    f.Frames(2);
+    for (const auto* receiver : receivers()) {
+      if (before.contains(receiver)) continue;
+      ++newShelves;
+      EXPECT_EQ(MaterialOf(*receiver), expected)
+          << receiver->GetGameObject().GetName() << " new at level " << level;
+    }
+    f.Frames(60 * 4);
+    const auto standing = receivers();
+    ASSERT_FALSE(standing.empty());
+    for (const auto* receiver : standing) {
+      EXPECT_EQ(MaterialOf(*receiver), expected)
           << receiver->GetGameObject().GetName() << " at level " << level;
     }
-    EXPECT_GT(shelves, 0);
   }
+  EXPECT_GT(newShelves, 0);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ constexpr Vector2 Middle{0.5f, 0.5f};
 constexpr Vector2 BottomEdge{0.5f, 0};
 constexpr Vector2 PortraitSize{600, 600};
 // Each drawing's own middle sits off the rectangle's, so the whole figure looks centred.
-constexpr Vector2 ScannerShift{-40, 20};
+constexpr Vector2 ScannerShift{-40, 24};
 constexpr Vector2 CartShift{20, 0};
 constexpr float GripTilt = -14;
 constexpr float HandleLean = 28;
@@ -46,8 +46,8 @@ void ScannerBackParts(ScreensWidgets& widgets, GameObject& picture, const SkinLo
          16);
   }
   if (look.extras & Antenna) {
-    Part(widgets, picture, "Antenna", o + Vector2{-100, 225}, {14, 170}, SpriteKind::None, look.grip);
-    Part(widgets, picture, "Antenna Bead", o + Vector2{-100, 315}, {44, 44}, SpriteKind::Circle, look.accent);
+    Part(widgets, picture, "Antenna", o + Vector2{-100, 200}, {14, 100}, SpriteKind::None, look.grip);
+    Part(widgets, picture, "Antenna Bead", o + Vector2{-100, 252}, {44, 44}, SpriteKind::Circle, look.accent);
   }
   if (look.extras & Knobs) {
     for (float x : {-70.0f, -10.0f})
@@ -59,9 +59,9 @@ void ScannerGrip(ScreensWidgets& widgets, GameObject& picture, const SkinLooks::
   GameObject& grip = Part(widgets, picture, "Grip", o + Vector2{-50, -95}, {112, 300},
                           SpriteKind::RoundedRectangle, look.grip, GripTilt);
   if (look.extras & CoiledCable) {
-    for (int turn = 0; turn < 4; ++turn)
+    for (int turn = 0; turn < 3; ++turn)
       widgets.Sprite(grip, "Cable Coil",
-                     {BottomEdge, {0, -24.0f - 26.0f * static_cast<float>(turn)}, {64, 36}}, SpriteKind::Ring,
+                     {BottomEdge, {0, -22.0f - 22.0f * static_cast<float>(turn)}, {64, 32}}, SpriteKind::Ring,
                      look.grip);
   }
   widgets.Sprite(grip, "Grip Cap", {BottomEdge, {0, 8}, {128, 40}}, SpriteKind::RoundedRectangle,

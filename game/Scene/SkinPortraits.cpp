@@ -40,10 +40,11 @@ GameObject& Part(ScreensWidgets& widgets, GameObject& parent, const char* name, 
 void ScannerBackParts(ScreensWidgets& widgets, GameObject& picture, const SkinLooks::Scanner& look,
                       Vector2 o) {
   if (look.extras & Fins) {
-    Part(widgets, picture, "Fin", o + Vector2{-30, 160}, {160, 40}, SpriteKind::RoundedRectangle,
-         Shade(look.accent, BackFinShade), 22);
-    Part(widgets, picture, "Fin", o + Vector2{-60, 170}, {170, 44}, SpriteKind::RoundedRectangle, look.accent,
-         16);
+    // Swept back: each fin rises towards the scanner's rear.
+    Part(widgets, picture, "Fin", o + Vector2{-20, 172}, {160, 40}, SpriteKind::RoundedRectangle,
+         Shade(look.accent, BackFinShade), -20);
+    Part(widgets, picture, "Fin", o + Vector2{-60, 180}, {170, 44}, SpriteKind::RoundedRectangle, look.accent,
+         -14);
   }
   if (look.extras & Antenna) {
     Part(widgets, picture, "Antenna", o + Vector2{-100, 200}, {14, 100}, SpriteKind::None, look.grip);

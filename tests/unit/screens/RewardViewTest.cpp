@@ -46,7 +46,7 @@ class RewardViewTest : public ::testing::Test {
     }
     scene = std::make_unique<ScreensScene>(save.Path(), Group());
     WinAndClaim(*scene);
-    ASSERT_EQ(scene->State(), SceneStateType::RewardSkin);
+    ASSERT_EQ(scene->SceneState(), SceneStateType::RewardSkin);
     view = scene->screens.reward;
   }
   float BeforeOpen() { return view->BeforeOpenScale(); }
@@ -99,7 +99,7 @@ TEST_F(RewardViewTest, TheBoxOpensAndOffersTheScannerThenTheWayOut) {
   EXPECT_FALSE(timeline.First("done"));
 
   ASSERT_TRUE(scene->Press("RewardLoseButton"));
-  EXPECT_NE(scene->State(), SceneStateType::RewardSkin);
+  EXPECT_NE(scene->SceneState(), SceneStateType::RewardSkin);
   EXPECT_EQ(scene->managers.playerPrefs->AcquiredScannerSkinNames()->Value().find("ScannerBlue"),
             std::string::npos);
 }
@@ -126,7 +126,7 @@ TEST_F(RewardViewTest, TakingTheRewardBeforeTheLoseButtonOwnsAndWearsTheSkin) {
   timeline.Run(3);
   EXPECT_FALSE(timeline.First("lose"));
   ASSERT_TRUE(scene->Press("RewardDoneButton"));
-  EXPECT_NE(scene->State(), SceneStateType::RewardSkin);
+  EXPECT_NE(scene->SceneState(), SceneStateType::RewardSkin);
 }
 
 TEST_F(RewardViewTest, ACancelledAdKeepsTheOfferAndTheLoseButtonStillComes) {
@@ -168,11 +168,11 @@ TEST(RewardBoxTipsTest, AStageSkinClaimedOnTheSkinScreenComesAsTipsThatTheBoxPay
   scene.Frames(1);
   ASSERT_TRUE(scene.managers.skins->IsAcquiredScannerSkin("ScannerBlue"));
   ASSERT_TRUE(scene.Press("ChangeSkinBackButton"));
-  ASSERT_EQ(scene.State(), SceneStateType::Title);
+  ASSERT_EQ(scene.SceneState(), SceneStateType::Title);
   scene.FramesUntil([&] { return scene.Button("StartButton") != nullptr; });
 
   WinAndClaim(scene);
-  ASSERT_EQ(scene.State(), SceneStateType::RewardSkin);
+  ASSERT_EQ(scene.SceneState(), SceneStateType::RewardSkin);
   const std::int32_t coinsBeforeTheBox = scene.Coins();
   RewardView& box = *scene.screens.reward;
   EXPECT_EQ(box.earningTypeText->GetText(), "REWARD!");
@@ -203,7 +203,7 @@ class DailyRewardViewTest : public ::testing::Test {
 };
 
 TEST_F(DailyRewardViewTest, ThePhasesBuildUpAndTheLoseButtonComesLast) {
-  ASSERT_EQ(scene->State(), SceneStateType::DailyReward);
+  ASSERT_EQ(scene->SceneState(), SceneStateType::DailyReward);
   EXPECT_EQ(view->dayCountText->GetText(), "DAY 2");
   EXPECT_EQ(view->earningAmountText->GetText(), "700");
   ScreenTimeline timeline(*scene);
@@ -218,7 +218,7 @@ TEST_F(DailyRewardViewTest, ThePhasesBuildUpAndTheLoseButtonComesLast) {
   ExpectAt(timeline.First("lose"), 3.5f, "lose button");
   const std::int32_t coins = scene->Coins();
   ASSERT_TRUE(scene->Press("DailyRewardLoseButton"));
-  EXPECT_NE(scene->State(), SceneStateType::DailyReward);
+  EXPECT_NE(scene->SceneState(), SceneStateType::DailyReward);
   EXPECT_EQ(scene->Coins(), coins);
 }
 
@@ -234,7 +234,7 @@ TEST_F(DailyRewardViewTest, TheAdGrantsTheRewardCountsItDownAndLeaves) {
   ScreenTimeline timeline(*scene);
   timeline.WatchText("amount", [&] { return view->earningAmountText->GetText(); });
   timeline.Watch("lose", [&] { return scene->IsShown("DailyRewardLoseButton"); });
-  timeline.Watch("left", [&] { return scene->State() != Brindle::Enums::SceneStateType::DailyReward; });
+  timeline.Watch("left", [&] { return scene->SceneState() != Brindle::Enums::SceneStateType::DailyReward; });
   timeline.Run(3.5f);
   // Leaving raises the stage, whose own reward amount the hidden screen then holds.
   ASSERT_TRUE(timeline.First("left"));

@@ -23,15 +23,7 @@ void PrintTo(const ConveyorRow& row, std::ostream* out) {
 class ConveyorGameStagesTest : public testing::TestWithParam<ConveyorRow> {};
 
 TEST_P(ConveyorGameStagesTest, TheBotWinsAndTheReportShowsTheKindStarsAndPay) {
-  const nlohmann::json stage = integration::AutoplayOneStage(GetParam().group, GetParam().stage, 1);
-  ASSERT_FALSE(stage.is_null());
-  EXPECT_EQ(stage["stage"], GetParam().stage);
-  EXPECT_EQ(stage["kind"], GetParam().kind);
-  EXPECT_EQ(stage["result"], "victory");
-  const int stars = stage["stars"];
-  EXPECT_GE(stars, 1);
-  const nlohmann::json row = integration::AuthoredStageRow(GetParam().group, GetParam().stage);
-  EXPECT_EQ(stage["pay"], row["pay" + std::to_string(stars)]) << "the stars the lives give choose the pay";
+  integration::ExpectAVictoryPaidForItsStars(GetParam().group, GetParam().stage, GetParam().kind);
 }
 
 // The early and late distributing and catching rows of each group.
@@ -51,14 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
 class ConveyorGameBotTest : public testing::TestWithParam<ConveyorRow> {};
 
 TEST_P(ConveyorGameBotTest, WinsAtLeastNineOfTenSeededStages) {
-  int wins = 0;
-  std::vector<std::string> results;
-  for (int seed = 1; seed <= 10; ++seed) {
-    const nlohmann::json stage = integration::AutoplayOneStage(GetParam().group, GetParam().stage, seed);
-    results.push_back(stage.dump());
-    if (stage["result"] == "victory" && stage["kind"] == GetParam().kind) ++wins;
-  }
-  EXPECT_GE(wins, 9) << testing::PrintToString(results);
+  integration::ExpectTheBotWinsNineOfTenSeeds(GetParam().group, GetParam().stage, GetParam().kind);
 }
 
 TEST_P(ConveyorGameBotTest, RandomInputEndsCleanly) {

@@ -28,18 +28,11 @@ void PrintTo(const KindRow& row, std::ostream* out) {
 class MatchingAligningStagesTest : public testing::TestWithParam<KindRow> {};
 
 TEST_P(MatchingAligningStagesTest, TheBotWinsAndTheReportShowsTheKindStarsAndPay) {
-  const nlohmann::json stage = integration::AutoplayOneStage(GetParam().group, GetParam().stage, 1);
-  ASSERT_FALSE(stage.is_null());
-  EXPECT_EQ(stage["stage"], GetParam().stage);
-  EXPECT_EQ(stage["kind"], GetParam().kind);
-  EXPECT_EQ(stage["result"], "victory");
-  const int stars = stage["stars"];
+  const int stars =
+      integration::ExpectAVictoryPaidForItsStars(GetParam().group, GetParam().stage, GetParam().kind);
   if (GetParam().kind == "Matching") {
     EXPECT_EQ(stars, 3);
   }
-  EXPECT_GE(stars, 1);
-  const nlohmann::json row = integration::AuthoredStageRow(GetParam().group, GetParam().stage);
-  EXPECT_EQ(stage["pay"], row["pay" + std::to_string(stars)]);
 }
 
 // The early and late rows of both kinds in each group; each group's late aligning row names a slot count.
@@ -58,14 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 class MatchingAligningBotTest : public testing::TestWithParam<KindRow> {};
 
 TEST_P(MatchingAligningBotTest, WinsAtLeastNineOfTenSeededStages) {
-  int wins = 0;
-  std::vector<std::string> results;
-  for (int seed = 1; seed <= 10; ++seed) {
-    const nlohmann::json stage = integration::AutoplayOneStage(GetParam().group, GetParam().stage, seed);
-    results.push_back(stage.dump());
-    if (stage["result"] == "victory" && stage["kind"] == GetParam().kind) ++wins;
-  }
-  EXPECT_GE(wins, 9) << testing::PrintToString(results);
+  integration::ExpectTheBotWinsNineOfTenSeeds(GetParam().group, GetParam().stage, GetParam().kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MatchingAligningBotTest,

@@ -21,15 +21,7 @@ void PrintTo(const StackingRow& row, std::ostream* out) {
 class StackingStagesTest : public testing::TestWithParam<StackingRow> {};
 
 TEST_P(StackingStagesTest, TheBotWinsAndTheReportShowsTheKindStarsAndPay) {
-  const nlohmann::json stage = integration::AutoplayOneStage(GetParam().group, GetParam().stage, 1);
-  ASSERT_FALSE(stage.is_null());
-  EXPECT_EQ(stage["stage"], GetParam().stage);
-  EXPECT_EQ(stage["kind"], "Stacking");
-  EXPECT_EQ(stage["result"], "victory");
-  const int stars = stage["stars"];
-  EXPECT_GE(stars, 1);
-  const nlohmann::json row = integration::AuthoredStageRow(GetParam().group, GetParam().stage);
-  EXPECT_EQ(stage["pay"], row["pay" + std::to_string(stars)]) << "the stars the lives give choose the pay";
+  integration::ExpectAVictoryPaidForItsStars(GetParam().group, GetParam().stage, "Stacking");
 }
 
 // The early and late stacking rows of each group.
@@ -42,14 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, StackingStagesTest,
                          });
 
 TEST(StackingBotTest, WinsAtLeastNineOfTenSeededStages) {
-  int wins = 0;
-  std::vector<std::string> results;
-  for (int seed = 1; seed <= 10; ++seed) {
-    const nlohmann::json stage = integration::AutoplayOneStage("MasterDataN", 52, seed);
-    results.push_back(stage.dump());
-    if (stage["result"] == "victory") ++wins;
-  }
-  EXPECT_GE(wins, 9) << testing::PrintToString(results);
+  integration::ExpectTheBotWinsNineOfTenSeeds("MasterDataN", 52, "Stacking");
 }
 
 TEST(StackingMonkeyTest, RandomInputOnAStackingStageEndsCleanly) {

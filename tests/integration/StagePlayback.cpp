@@ -89,4 +89,31 @@ nlohmann::json AutoplayOneStage(const std::string& group, int stage, std::uint64
   return stages.empty() ? nlohmann::json{} : stages[0];
 }
 
+int ExpectAVictoryPaidForItsStars(const std::string& group, int stage, const std::string& kind) {
+  const nlohmann::json played = AutoplayOneStage(group, stage, 1);
+  if (played.is_null()) {
+    ADD_FAILURE() << "no stage ended";
+    return 0;
+  }
+  EXPECT_EQ(played["stage"], stage);
+  EXPECT_EQ(played["kind"], kind);
+  EXPECT_EQ(played["result"], "victory");
+  const int stars = played["stars"];
+  EXPECT_GE(stars, 1);
+  EXPECT_EQ(played["pay"], AuthoredStageRow(group, stage)["pay" + std::to_string(stars)])
+      << "the stars choose the pay";
+  return stars;
+}
+
+void ExpectTheBotWinsNineOfTenSeeds(const std::string& group, int stage, const std::string& kind) {
+  int wins = 0;
+  std::vector<std::string> results;
+  for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+    const nlohmann::json played = AutoplayOneStage(group, stage, seed);
+    results.push_back(played.dump());
+    if (played["result"] == "victory" && played["kind"] == kind) ++wins;
+  }
+  EXPECT_GE(wins, 9) << testing::PrintToString(results);
+}
+
 }  // namespace integration

@@ -54,4 +54,10 @@ void ExpectEndedCleanly(const GameRunResult& result);
 // Plays one stage of the group with the bot and returns the report's entry for it (null when none ended).
 nlohmann::json AutoplayOneStage(const std::string& group, int stage, std::uint64_t seed);
 
+// The bot plays the group's stage with seed 1: adds a gtest failure unless the report shows a victory of
+// the kind on that stage, with at least one star and the pay of its stars. Returns the stars.
+int ExpectAVictoryPaidForItsStars(const std::string& group, int stage, const std::string& kind);
+// Adds a gtest failure unless the bot wins at least nine of ten seeded plays of the group's stage.
+void ExpectTheBotWinsNineOfTenSeeds(const std::string& group, int stage, const std::string& kind);
+
 }  // namespace integration

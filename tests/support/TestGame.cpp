@@ -46,13 +46,11 @@ TestGame::Setup TestGame::AtStage(const std::string& group, std::int32_t stageCo
 
 TestGame::TestGame(Setup setup) {
   if (setup.saveDirectory.empty()) setup.saveDirectory = _ownDirectory.emplace().Path();
-  _saveDirectory = setup.saveDirectory;
   engine::app::ApplicationOptions options;
   options.display = setup.display;
   options.scriptPath = setup.script;
   options.saveDirectory = setup.saveDirectory;
-  options.dataDirectory =
-      setup.dataDirectory.empty() ? std::filesystem::path(BRINDLE_SOURCE_DIR) / "data" : setup.dataDirectory;
+  options.dataDirectory = std::filesystem::path(BRINDLE_SOURCE_DIR) / "data";
   options.appVersion = setup.appVersion;
   options.seed = setup.seed;
   if (!setup.fakeServices) options.ads.instant = true;
@@ -167,14 +165,6 @@ void TestGame::Tap(engine::Vector2 at) {
 void TestGame::TapWorld(const engine::render::Camera& camera, const engine::Vector3& point) {
   const engine::Vector3 screen = camera.WorldToScreenPoint(point);
   Tap({screen.x, screen.y});
-}
-
-void TestGame::Drag(engine::Vector2 from, engine::Vector2 to, int moveFrames) {
-  Press(from);
-  for (int frame = 1; frame <= moveFrames; ++frame) {
-    Move(from + (to - from) * (static_cast<float>(frame) / static_cast<float>(moveFrames)));
-  }
-  Release();
 }
 
 bool TestGame::PressButton(const std::string& name) {

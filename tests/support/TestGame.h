@@ -66,8 +66,6 @@ class TestGame {
   struct Setup {
     // A temporary directory of the game's own when empty.
     std::filesystem::path saveDirectory;
-    // The source tree's authored data when empty.
-    std::filesystem::path dataDirectory;
     engine::app::DisplayMode display = engine::app::DisplayMode::Headless;
     std::optional<std::filesystem::path> script;
     std::string appVersion = TestAppVersion;
@@ -78,7 +76,7 @@ class TestGame {
     std::vector<Brindle::Scene::GamePart> parts;
     // The real mini-games to build, in order; with GamePart::MiniGames and none named, every module's.
     std::vector<Brindle::Scene::MiniGameBuild> miniGames;
-    // Tables of the groups; those of the data directory when empty.
+    // Tables of the groups; the authored ones when empty.
     std::optional<std::vector<Brindle::Schemas::WeightMasterDataPair>> groups;
     // Kinds of each test mini-game manager, in the flow's order, ahead of the real ones.
     std::vector<std::vector<Kind>> testMiniGames;
@@ -108,7 +106,6 @@ class TestGame {
 
   engine::Scene& GetScene() { return application->GetScene(); }
   engine::input::Input& Input() { return application->GetInput(); }
-  const std::filesystem::path& SaveDirectory() const { return _saveDirectory; }
 
   void Frame();
   void Frames(int count = 1);
@@ -143,8 +140,6 @@ class TestGame {
   void Tap(engine::Vector2 at);
   // Taps where the camera shows a world point.
   void TapWorld(const engine::render::Camera& camera, const engine::Vector3& point);
-  // Presses at from, moves to to over moveFrames frames, and releases there.
-  void Drag(engine::Vector2 from, engine::Vector2 to, int moveFrames);
   // Taps the middle of the visible, interactable UI button of that name; false when there is none.
   bool PressButton(const std::string& name);
   // Lets the strategy act in every frame of play from now on, through onInput.
@@ -171,7 +166,6 @@ class TestGame {
 
  private:
   std::optional<TempDir> _ownDirectory;
-  std::filesystem::path _saveDirectory;
   std::function<void(engine::input::Input&)> _next;
 
  public:

@@ -27,7 +27,7 @@ ScanningMiniGameViewModel& ViewModel(CheckoutScene& checkout) {
 
 // Presses and releases the pointer over the middle of a UI object, as a player's tap.
 void Tap(CheckoutScene& checkout, const std::string& name) {
-  const engine::GameObject* object = engine::ui::FindUiObject(checkout.Scene(), name);
+  const engine::GameObject* object = engine::ui::FindUiObject(checkout.GetScene(), name);
   ASSERT_NE(object, nullptr) << name;
   const engine::Vector2 at = object->GetComponent<engine::ui::RectTransform>()->GetScreenRect().Center();
   checkout.onInput = [at](engine::input::Input& input) { input.InjectPress(at); };
@@ -56,7 +56,7 @@ struct ClipFrame {
 TEST(TutorialVideoTest, TheHelpButtonPlaysAHandTurningTheItemUntilItsBarcodeShowsThenTheScan) {
   CheckoutScene checkout{1};
   checkout.Frames(2);
-  auto& view = *checkout.Scene().FindComponent<InGameView>(true);
+  auto& view = *checkout.GetScene().FindComponent<InGameView>(true);
   Tap(checkout, "TutorialVideoButton");
   ASSERT_TRUE(view.tutorialVideoView->IsActiveInHierarchy());
   auto& clip = *view.videoPlayer;

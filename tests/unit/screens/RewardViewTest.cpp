@@ -264,7 +264,7 @@ TEST_P(RewardRevealTest, TheOpenedBoxShowsTheWonSkinInItsOwnLook) {
                          "MasterDataM", {StageRow{1}, StageRow{1}, StageRow{1}, skinStage, StageRow{2}},
                          {0, 1000000}, {0, 1000000}, {0, 1000000})));
   WinAndClaim(scene);
-  ASSERT_EQ(scene.State(), SceneStateType::RewardSkin);
+  ASSERT_EQ(scene.SceneState(), SceneStateType::RewardSkin);
   RewardView& box = *scene.screens.reward;
   scene.FramesUntil([&] { return box.AfterOpenScale() == 1; });
 

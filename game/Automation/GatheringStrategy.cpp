@@ -124,10 +124,14 @@ void GatheringStrategy::Steer(engine::input::Input& input, const Vector3& pusher
   const Vector2 wanted = _pressedAt + Vector2(offset.x, offset.z) / unitsPerPixel;
   const Vector2 pointer = glm::clamp(wanted, screen * ScreenMargin, screen * (1 - ScreenMargin));
   if (pointer != wanted) {
-    // This drag reaches no further: once the pusher is as far as it goes, lift the finger for a frame
-    // and start again from the anchor.
+    // This drag reaches no further: once the pusher is as far as it takes it along an edge the finger
+    // is held at, lift the finger for a frame and start again from the anchor. Only that way counts:
+    // a pusher held back the other way, by a wall or a cube, would wait on the edge for ever.
     const Vector2 reach = (pointer - _pressedAt) * unitsPerPixel;
-    if (glm::length(_pusherAtPress + Vector3(reach.x, 0, reach.y) - pusher) < ReachedDistance) {
+    const Vector2 left = Vector2(_pusherAtPress.x, _pusherAtPress.z) + reach - Vector2(pusher.x, pusher.z);
+    const bool acrossSpent = pointer.x != wanted.x && std::abs(left.x) < ReachedDistance;
+    const bool upSpent = pointer.y != wanted.y && std::abs(left.y) < ReachedDistance;
+    if (acrossSpent || upSpent) {
       Release(input);
       return;
     }

@@ -1,5 +1,6 @@
 #include "game/Automation/MatchingStrategy.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -28,13 +29,28 @@ engine::Vector2 ScreenPoint(const engine::render::Camera& camera, const engine::
   return {screen.x, screen.y};
 }
 
-// Whether a press on the good's middle would take that good, not one lying over it.
-bool CanPick(engine::Scene& scene, const engine::render::Camera& camera, MatchingItemBehaviour& good) {
-  const engine::render::Ray ray =
-      camera.ScreenPointToRay(ScreenPoint(camera, good.GetTransform().GetPosition()));
-  const auto hit = engine::physics::Physics::Raycast(scene, ray.origin, ray.direction);
-  return hit && hit->HitCollider && hit->HitCollider->GetAttachedRigidbody() &&
-         hit->HitCollider->GetAttachedRigidbody()->GetComponent<MatchingItemBehaviour>() == &good;
+// Where on a good to try pressing, its middle first, as shares of a step up and a step away from the
+// camera: a good lying just behind the low front rim shows the camera only its top and far side.
+constexpr float PressStep = 0.3f;
+constexpr engine::Vector2 PressOffsets[] = {{0, 0}, {1, 0}, {1, 1}, {1.7f, 1.7f}, {0.7f, 2}};
+
+// The screen point where a press takes that good, not the rim or one lying over it; none if nowhere.
+std::optional<engine::Vector2> PickPoint(engine::Scene& scene, const engine::render::Camera& camera,
+                                         MatchingItemBehaviour& good) {
+  const engine::Vector3 middle = good.GetTransform().GetPosition();
+  engine::Vector3 away = middle - camera.GetTransform().GetPosition();
+  away.y = 0;
+  if (glm::length(away) > 1e-4f) away = glm::normalize(away);
+  for (const engine::Vector2& offset : PressOffsets) {
+    const engine::Vector2 point =
+        ScreenPoint(camera, middle + PressStep * (offset.x * engine::Vector3(0, 1, 0) + offset.y * away));
+    const engine::render::Ray ray = camera.ScreenPointToRay(point);
+    const auto hit = engine::physics::Physics::Raycast(scene, ray.origin, ray.direction);
+    if (hit && hit->HitCollider && hit->HitCollider->GetAttachedRigidbody() &&
+        hit->HitCollider->GetAttachedRigidbody()->GetComponent<MatchingItemBehaviour>() == &good)
+      return point;
+  }
+  return std::nullopt;
 }
 
 // The goods loose in the pile.
@@ -61,7 +77,7 @@ MatchingItemBehaviour* Choose(engine::Scene& scene, const engine::render::Camera
         paired = paired || (other != good && other->Name() == good->Name());
       if (!paired) continue;
     }
-    if (CanPick(scene, camera, *good)) return good;
+    if (PickPoint(scene, camera, *good)) return good;
     if (!fallback) fallback = good;
   }
   return fallback;
@@ -103,7 +119,8 @@ void MatchingStrategy::Act(engine::Scene& scene, engine::input::Input& input) {
   _dragged = good;
   _target = target;
   _dragStartedAt = now;
-  input.InjectPress(ScreenPoint(*camera, good->GetTransform().GetPosition()));
+  input.InjectPress(
+      PickPoint(scene, *camera, *good).value_or(ScreenPoint(*camera, good->GetTransform().GetPosition())));
 }
 
 }  // namespace Brindle::Automation

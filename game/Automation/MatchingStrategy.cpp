@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/Scene/MatchingBuilder.h"
 
 namespace Brindle::Automation {
@@ -29,26 +30,35 @@ engine::Vector2 ScreenPoint(const engine::render::Camera& camera, const engine::
   return {screen.x, screen.y};
 }
 
-// Where on a good to try pressing, its middle first, as shares of a step up and a step away from the
-// camera: a good lying just behind the low front rim shows the camera only its top and far side.
-constexpr float PressStep = 0.3f;
-constexpr engine::Vector2 PressOffsets[] = {{0, 0}, {1, 0}, {1, 1}, {1.7f, 1.7f}, {0.7f, 2}};
+// Whether a press at this screen point would take the good, not a good lying over it or the tray's rim.
+bool Takes(engine::Scene& scene, const engine::render::Camera& camera, const engine::Vector2& point,
+           MatchingItemBehaviour& good) {
+  const engine::render::Ray ray = camera.ScreenPointToRay(point);
+  const auto hit = engine::physics::Physics::Raycast(scene, ray.origin, ray.direction);
+  return hit && hit->HitCollider && hit->HitCollider->GetAttachedRigidbody() &&
+         hit->HitCollider->GetAttachedRigidbody()->GetComponent<MatchingItemBehaviour>() == &good;
+}
 
-// The screen point where a press takes that good, not the rim or one lying over it; none if nowhere.
-std::optional<engine::Vector2> PickPoint(engine::Scene& scene, const engine::render::Camera& camera,
-                                         MatchingItemBehaviour& good) {
-  const engine::Vector3 middle = good.GetTransform().GetPosition();
-  engine::Vector3 away = middle - camera.GetTransform().GetPosition();
-  away.y = 0;
-  if (glm::length(away) > 1e-4f) away = glm::normalize(away);
-  for (const engine::Vector2& offset : PressOffsets) {
-    const engine::Vector2 point =
-        ScreenPoint(camera, middle + PressStep * (offset.x * engine::Vector3(0, 1, 0) + offset.y * away));
-    const engine::render::Ray ray = camera.ScreenPointToRay(point);
-    const auto hit = engine::physics::Physics::Raycast(scene, ray.origin, ray.direction);
-    if (hit && hit->HitCollider && hit->HitCollider->GetAttachedRigidbody() &&
-        hit->HitCollider->GetAttachedRigidbody()->GetComponent<MatchingItemBehaviour>() == &good)
-      return point;
+// Where to press to take the good: its middle, or else any part of it that shows, as a player presses
+// the corner of a can that lies half behind the rim. None when nothing of it shows.
+std::optional<engine::Vector2> PressPoint(engine::Scene& scene, const engine::render::Camera& camera,
+                                          MatchingItemBehaviour& good) {
+  const engine::Vector2 middle = ScreenPoint(camera, good.GetTransform().GetPosition());
+  if (Takes(scene, camera, middle, good)) return middle;
+  // Points through each part's box, a little inside its faces.
+  constexpr float Steps[] = {-0.4f, 0, 0.4f};
+  for (auto* part : good.GetGameObject().GetComponentsInChildren<engine::render::MeshRenderer>()) {
+    if (!part->GetMesh()) continue;
+    const engine::render::Bounds& box = part->GetMesh()->GetBounds();
+    for (const float x : Steps) {
+      for (const float y : Steps) {
+        for (const float z : Steps) {
+          const engine::Vector3 local = box.Center() + box.Size() * engine::Vector3(x, y, z);
+          const engine::Vector2 point = ScreenPoint(camera, part->GetTransform().TransformPoint(local));
+          if (Takes(scene, camera, point, good)) return point;
+        }
+      }
+    }
   }
   return std::nullopt;
 }
@@ -77,7 +87,7 @@ MatchingItemBehaviour* Choose(engine::Scene& scene, const engine::render::Camera
         paired = paired || (other != good && other->Name() == good->Name());
       if (!paired) continue;
     }
-    if (PickPoint(scene, camera, *good)) return good;
+    if (PressPoint(scene, camera, *good)) return good;
     if (!fallback) fallback = good;
   }
   return fallback;
@@ -120,7 +130,7 @@ void MatchingStrategy::Act(engine::Scene& scene, engine::input::Input& input) {
   _target = target;
   _dragStartedAt = now;
   input.InjectPress(
-      PickPoint(scene, *camera, *good).value_or(ScreenPoint(*camera, good->GetTransform().GetPosition())));
+      PressPoint(scene, *camera, *good).value_or(ScreenPoint(*camera, good->GetTransform().GetPosition())));
 }
 
 }  // namespace Brindle::Automation

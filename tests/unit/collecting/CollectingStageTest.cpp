@@ -84,8 +84,9 @@ INSTANTIATE_TEST_SUITE_P(EarlyAndLate, CollectingStageTest, testing::Values(Earl
 // A cart parked with its back to the curb leaves no room to go round it on the curb side: a seeded
 // run once stood at the curb beside such a cart until the clock ran out, continue after continue.
 TEST(CollectingCurbTest, TheBotGetsBehindACartWhoseBackFacesTheCurb) {
-  testsupport::MiniGameStageScene scene("MasterDataM", LateStage, &BuildCollecting);
-  scene.StartInGame();
+  testsupport::TestGame scene(testsupport::TestGame::AtStage(
+      "MasterDataM", LateStage, {Brindle::Scene::CollectingBuilder::Module().build}));
+  scene.Start(2);
   CollectingMiniGameManager& manager = Collecting(scene);
   const engine::Vector3 lot = manager.GetGameObject().GetTransform().GetPosition();
   Cart* byTheCurb = nullptr;

@@ -187,9 +187,10 @@ TEST(GatheringCornerPocketTest, TheBotGetsTheLastCubeOutOfEveryCornerPocket) {
   const std::vector<IndexColorPair> whiteOnly = {{'W', {1, 1, 1, 1}}};
   for (const Pocket& pocket : pockets) {
     SCOPED_TRACE(pocket.where);
-    testsupport::MiniGameStageScene scene{"MasterDataM", Stage, BuildGathering(&whiteOnly)};
-    auto& manager = static_cast<GatheringMiniGameManager&>(*scene.manager);
-    scene.StartInGame();
+    testsupport::TestGame scene{
+        testsupport::TestGame::AtStage("MasterDataM", Stage, {BuildGathering(&whiteOnly)})};
+    scene.Start(2);
+    auto& manager = scene.MiniGame<GatheringMiniGameManager>();
     scene.Frame();
     auto cubes = manager.GetGameObject().GetComponentsInChildren<GatheringCubeBehaviour>();
     ASSERT_EQ(cubes.size(), 2u);

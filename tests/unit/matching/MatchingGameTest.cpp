@@ -256,7 +256,7 @@ TEST(MatchingGameTest, TheBotTakesAGoodLyingBehindTheFrontRim) {
   ASSERT_TRUE(scene.RunUntil([&] { return scene.matching->leftSlot->Item() == &twin; }, 2 * Second));
   scene.Frames(Second);
   ASSERT_FALSE(scene.Pickable(hidden)) << "the rim hides the good's middle";
-  scene.onInput = [&](engine::input::Input& input) { bot.Act(scene.Scene(), input); };
+  scene.onInput = [&](engine::input::Input& input) { bot.Act(scene.GetScene(), input); };
   EXPECT_TRUE(scene.RunUntil([&] { return scene.matching->holdingItem.Get() == &hidden; }, 10 * Second));
 }
 

@@ -44,6 +44,7 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
   platform::PrepareWritableDirectory(_options.saveDirectory);
   _saveLock = std::make_unique<SaveDirectoryLock>(_options.saveDirectory);
   _store = store::KeyValueStore::Open(_options.saveDirectory / "player.db");
+  _startup.Mark("save directory and store");
   Random::Seed(_options.seed);
   // A recording fixes the wall clock's start so that its replay sees the same day.
   if (_options.recordPath && !_options.now) _options.now = std::chrono::system_clock::now();
@@ -52,12 +53,20 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
                                                                  : render::WindowMode::Visible;
     _window = std::make_unique<render::SdlWindow>(mode, render::Camera::DefaultScreenWidth,
                                                   render::Camera::DefaultScreenHeight, WindowTitle);
+    _startup.Mark("window and GL context");
     _renderer = std::make_unique<render::GlRenderer>(*_window);
+    _startup.Mark("renderer");
     _windowEvents = std::make_unique<WindowEventPump>(*_window, _input);
   }
   _scene = std::make_unique<Scene>();
   _scene->GetTime().SetFixedDeltaTime(Time::DefaultFixedDeltaTime);
   _tweens = std::make_unique<tween::TweenRunner>(*_scene);
+  // Before the render system's hook, so the first frame's update and draw are told apart.
+  if (_startup.Enabled()) {
+    _scene->AddFrameHook(FramePhase::Render, [this](float) {
+      if (_scene->GetTime().frameCount() == 1) _startup.Mark("first frame before drawing");
+    });
+  }
   _render = std::make_unique<render::RenderSystem>(*_scene, _renderer.get());
   _physics = std::make_unique<physics::PhysicsWorld>(*_scene);
   _ui = std::make_unique<ui::UiSystem>(*_scene);
@@ -82,6 +91,7 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
     if (_replayPlayer) _replayPlayer->Advance(_scene->GetTime().frameCount(), _input);
     _audio->Update(unscaledDeltaTime);
   });
+  _startup.Mark("engine systems");
 }
 
 void Application::StartAutomatedInput() {
@@ -191,6 +201,7 @@ int Application::Run() {
     // The store also keeps a failure that game code caught and went on from.
     if (!fatal && _store->WriteFailure()) fatal = _store->WriteFailure();
     if (fatal) break;
+    if (_scene->GetTime().frameCount() == 1) _startup.Mark("first frame drawn");
     if (sampled)
       _frameStats.Add(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
     // A failed expectation ends the run: nothing after it can be trusted, and headless runs would never end.

@@ -12,6 +12,7 @@
 #include "engine/app/ApplicationOptions.h"
 #include "engine/app/FrameStats.h"
 #include "engine/app/SaveDirectoryLock.h"
+#include "engine/app/StartupTrace.h"
 #include "engine/app/StopSignals.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Scene.h"
@@ -54,6 +55,8 @@ class Application {
   store::KeyValueStore& GetStore() { return *_store; }
   render::RenderSystem& GetRenderSystem() { return *_render; }
   const ApplicationOptions& Options() const { return _options; }
+  // The cold start's phases; the game marks its own between construction and Run().
+  StartupTrace& Startup() { return _startup; }
 
   // Ends the run after the current frame.
   void RequestQuit() { _quitRequested = true; }
@@ -89,6 +92,7 @@ class Application {
   float NextFrameTime(bool wallClock, double wallSeconds);
   void WriteRecording(bool failed) const;
 
+  StartupTrace _startup;
   ApplicationOptions _options;
   StopSignals _stopSignals;
   std::unique_ptr<SaveDirectoryLock> _saveLock;

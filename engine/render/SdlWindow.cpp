@@ -92,7 +92,8 @@ SdlWindow::SdlWindow(WindowMode mode, int width, int height, const std::string& 
     throw RenderError("cannot create an OpenGL 3.3 core context: " + error);
   }
   KeepGlDriversLoaded();
-  if (mode == WindowMode::Visible) _vsync = SDL_GL_SetSwapInterval(1) == 0;
+  _shown = mode == WindowMode::Visible;
+  if (_shown) _vsync = SDL_GL_SetSwapInterval(1) == 0;
 }
 
 SdlWindow::~SdlWindow() {

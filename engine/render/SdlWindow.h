@@ -27,6 +27,8 @@ class SdlWindow {
   int DrawableHeight() const;
   // Whether presenting waits for the display's refresh.
   bool HasVsync() const { return _vsync; }
+  // False for an offscreen window, whose frames nobody sees.
+  bool IsShown() const { return _shown; }
   // Shows the frame drawn to the default framebuffer.
   void Swap();
   // Fills the desktop with the window, or returns it to its size; false when SDL refused.
@@ -37,6 +39,7 @@ class SdlWindow {
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
   bool _vsync = false;
+  bool _shown = false;
 };
 
 }  // namespace engine::render

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,7 +45,9 @@ class Application {
   // Prepares and locks the save directory, opens the store and, unless headless, the window or
   // offscreen context; throws platform::PathError or store::StoreError when the save directory cannot
   // be used (or another game holds it), render::RenderError when there is no display or no OpenGL 3.3,
-  // input::ScriptError when the script cannot be read.
+  // input::ScriptError when the script cannot be read. An offscreen context opens on another thread
+  // while the game builds its scene; the first frame's drawing waits for it (and throws its
+  // RenderError).
   explicit Application(ApplicationOptions options);
   ~Application();
   Application(const Application&) = delete;
@@ -91,6 +94,8 @@ class Application {
   void StartReplay();
   float NextFrameTime(bool wallClock, double wallSeconds);
   void WriteRecording(bool failed) const;
+  // Makes the offscreen window opened in the background current here, with its renderer.
+  void TakeOffscreenWindow();
 
   StartupTrace _startup;
   ApplicationOptions _options;
@@ -102,6 +107,7 @@ class Application {
   std::unique_ptr<tween::TweenRunner> _tweens;
   std::unique_ptr<render::SdlWindow> _window;
   bool _fullscreen = false;
+  std::future<std::unique_ptr<render::SdlWindow>> _offscreenWindowOpening;
   std::unique_ptr<render::GlRenderer> _renderer;
   std::unique_ptr<WindowEventPump> _windowEvents;
   std::unique_ptr<render::RenderSystem> _render;

@@ -189,7 +189,10 @@ engine::ui::SpriteId GameSprites::Id(const engine::ui::SpriteShapes& shapes, Spr
 }
 
 void GameSprites::Show(engine::ui::Image& image, SpriteKind kind) {
-  image.SetSprite(Id(engine::ui::UiSystem::Of(image.GetGameObject().GetScene()).Sprites(), kind));
+  engine::ui::SpriteShapes& shapes = engine::ui::UiSystem::Of(image.GetGameObject().GetScene()).Sprites();
+  // A screen built alone, in a scene of its own, brings the shapes it shows.
+  Register(shapes);
+  image.SetSprite(Id(shapes, kind));
 }
 
 }  // namespace Brindle::UI

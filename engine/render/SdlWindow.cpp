@@ -113,6 +113,11 @@ std::future<std::unique_ptr<SdlWindow>> SdlWindow::OpenOffscreenInBackground(int
   StartVideo(WindowMode::Offscreen);
   std::future<std::unique_ptr<SdlWindow>> opening =
       std::async(std::launch::async, [=, title = std::move(title)] {
+        // SDL keeps per-thread state (the current context, the last error) that it frees only for
+        // threads of its own; this one frees it as it ends, the error already in the exception.
+        struct ThreadStateRelease {
+          ~ThreadStateRelease() { SDL_TLSCleanup(); }
+        } release;
         std::unique_ptr<SdlWindow> window(new SdlWindow());
         window->Open(WindowMode::Offscreen, width, height, title);
         // A context is current on one thread at a time: let the thread that draws take it.

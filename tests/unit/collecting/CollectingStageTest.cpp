@@ -7,7 +7,7 @@
 #include "game/MiniGames/Collecting/Cart.h"
 #include "game/MiniGames/Collecting/CollectingMiniGameManager.h"
 #include "game/Scene/CollectingBuilder.h"
-#include "support/MiniGameStageScene.h"
+#include "support/TestGame.h"
 
 namespace collecting {
 namespace {
@@ -21,19 +21,12 @@ using Brindle::MiniGames::Collecting::CollectingState;
 constexpr int EarlyStage = 19;
 constexpr int LateStage = 51;
 
-Brindle::MiniGames::MiniGameManagerBase& BuildCollecting(engine::Scene& scene,
-                                                         const Brindle::Scene::GameManagers& managers) {
-  auto& manager = Brindle::Scene::CollectingBuilder::Build(scene, managers);
-  manager.GetGameObject().GetTransform().SetPosition(Brindle::Scene::CollectingBuilder::Place);
-  return manager;
+CollectingMiniGameManager& Collecting(testsupport::TestGame& scene) {
+  return scene.MiniGame<CollectingMiniGameManager>();
 }
 
-CollectingMiniGameManager& Collecting(testsupport::MiniGameStageScene& scene) {
-  return static_cast<CollectingMiniGameManager&>(*scene.manager);
-}
-
-std::vector<Cart*> Carts(testsupport::MiniGameStageScene& scene) {
-  return scene.manager->GetGameObject().GetComponentsInChildren<Cart>();
+std::vector<Cart*> Carts(testsupport::TestGame& scene) {
+  return Collecting(scene).GetGameObject().GetComponentsInChildren<Cart>();
 }
 
 TEST(CollectingRulesTest, TheTargetGrowsWithTheDayUpToACapAndTheCartsThereAre) {
@@ -54,8 +47,9 @@ TEST(CollectingRulesTest, TheHeartsAreTheStarsTheTimeLeftStillEarns) {
 class CollectingStageTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(CollectingStageTest, TheBotCollectsTheDaysCartsBeforeTheClockAndTheTitleRestoresThem) {
-  testsupport::MiniGameStageScene scene("MasterDataM", GetParam(), &BuildCollecting);
-  scene.StartInGame();
+  testsupport::TestGame scene(testsupport::TestGame::AtStage(
+      "MasterDataM", GetParam(), {Brindle::Scene::CollectingBuilder::Module().build}));
+  scene.Start(2);
   CollectingMiniGameManager& manager = Collecting(scene);
   const std::int32_t target = manager.Target()->Value();
   EXPECT_EQ(target, CollectingMiniGameManager::TargetFor(
@@ -87,22 +81,46 @@ TEST_P(CollectingStageTest, TheBotCollectsTheDaysCartsBeforeTheClockAndTheTitleR
 
 INSTANTIATE_TEST_SUITE_P(EarlyAndLate, CollectingStageTest, testing::Values(EarlyStage, LateStage));
 
+// A cart parked with its back to the curb leaves no room to go round it on the curb side: a seeded
+// run once stood at the curb beside such a cart until the clock ran out, continue after continue.
+TEST(CollectingCurbTest, TheBotGetsBehindACartWhoseBackFacesTheCurb) {
+  testsupport::MiniGameStageScene scene("MasterDataM", LateStage, &BuildCollecting);
+  scene.StartInGame();
+  CollectingMiniGameManager& manager = Collecting(scene);
+  const engine::Vector3 lot = manager.GetGameObject().GetTransform().GetPosition();
+  Cart* byTheCurb = nullptr;
+  for (Cart* cart : Carts(scene)) {
+    const engine::Vector3 at = cart->GetTransform().GetPosition() - lot;
+    if (glm::length(engine::Vector2(at.x, at.z) - engine::Vector2(4, 6)) < 0.1f) byTheCurb = cart;
+  }
+  ASSERT_NE(byTheCurb, nullptr) << "the park has a cart at (4, 6)";
+  // Where the walker stood: at the curb, beside the cart's back.
+  const float height = manager.character->GetPosition().y;
+  manager.character->MovePosition(lot + engine::Vector3(5.5f, height, 5.1f));
+  scene.Frame();
+  Brindle::Automation::CollectingStrategy bot;
+  scene.PlayWith(bot);
+  EXPECT_TRUE(scene.RunUntil([&] { return byTheCurb->IsCollected()->Value(); }, 60 * 10))
+      << "the nearest cart is taken within ten seconds";
+}
+
 class CollectingClockTest : public ::testing::Test {
  protected:
   // Starts play and lets the clock run out with nobody touching the screen.
   void RunOutOfTime() {
-    scene.StartInGame();
+    scene.Start(2);
     const int frames = static_cast<int>(60 * (Manager().TimeLimit() + 1));
     ASSERT_TRUE(scene.RunUntil([&] { return Manager().State()->Value() == CollectingState::AskingContinue; },
                                frames));
   }
   CollectingMiniGameManager& Manager() { return Collecting(scene); }
 
-  testsupport::MiniGameStageScene scene{"MasterDataM", EarlyStage, &BuildCollecting};
+  testsupport::TestGame scene{testsupport::TestGame::AtStage(
+      "MasterDataM", EarlyStage, {Brindle::Scene::CollectingBuilder::Module().build})};
 };
 
 TEST_F(CollectingClockTest, HeartsGoAtHalfAndQuarterTimeAndTheEndOffersAContinue) {
-  scene.StartInGame();
+  scene.Start(2);
   std::vector<std::int32_t> lives;
   auto subscription = Manager().Life()->Subscribe([&](std::int32_t life) { lives.push_back(life); });
   const int frames = static_cast<int>(60 * (Manager().TimeLimit() + 1));
@@ -111,7 +129,7 @@ TEST_F(CollectingClockTest, HeartsGoAtHalfAndQuarterTimeAndTheEndOffersAContinue
   subscription.Dispose();
   EXPECT_EQ(lives, (std::vector<std::int32_t>{3, 2, 1, 0}));
   EXPECT_EQ(Manager().SecondsLeft()->Value(), 0);
-  EXPECT_NE(engine::ui::FindButton(scene.Scene(), "ContinueButton"), nullptr);
+  EXPECT_NE(engine::ui::FindButton(scene.GetScene(), "ContinueButton"), nullptr);
   EXPECT_EQ(scene.SceneState(), SceneStateType::InGame);
 }
 

@@ -10,7 +10,7 @@
 #include "game/MiniGames/Gathering/GatheringCubeBehaviour.h"
 #include "game/MiniGames/Gathering/GatheringMiniGameManager.h"
 #include "game/Scene/GatheringBuilder.h"
-#include "support/MiniGameStageScene.h"
+#include "support/TestGame.h"
 
 namespace gathering {
 namespace {
@@ -26,11 +26,11 @@ using Brindle::MiniGames::Scanning::IndexColorPair;
 constexpr int Stage = 33;
 constexpr int PictureCubes = 143;
 
-testsupport::MiniGameStageScene::Build BuildGathering(const std::vector<IndexColorPair>* palette = nullptr) {
+Brindle::Scene::MiniGameBuild BuildGathering(const std::vector<IndexColorPair>* palette = nullptr) {
   return [palette](engine::Scene& scene,
                    const Brindle::Scene::GameManagers& managers) -> Brindle::MiniGames::MiniGameManagerBase& {
-    auto& manager = Brindle::Scene::GatheringBuilder::Build(scene, managers);
-    manager.GetGameObject().GetTransform().SetPosition(Brindle::Scene::GatheringBuilder::Place);
+    auto& manager = static_cast<GatheringMiniGameManager&>(
+        Brindle::Scene::GatheringBuilder::Module().build(scene, managers));
     if (palette) manager.palette = *palette;
     return manager;
   };
@@ -38,12 +38,13 @@ testsupport::MiniGameStageScene::Build BuildGathering(const std::vector<IndexCol
 
 class GatheringStageTest : public ::testing::Test {
  protected:
-  GatheringMiniGameManager& Manager() { return static_cast<GatheringMiniGameManager&>(*scene.manager); }
+  GatheringMiniGameManager& Manager() { return scene.MiniGame<GatheringMiniGameManager>(); }
   std::vector<GatheringCubeBehaviour*> Cubes() {
-    return scene.manager->GetGameObject().GetComponentsInChildren<GatheringCubeBehaviour>();
+    return Manager().GetGameObject().GetComponentsInChildren<GatheringCubeBehaviour>();
   }
   engine::Vector3 GoalPosition() {
-    return scene.manager->GetGameObject()
+    return Manager()
+        .GetGameObject()
         .FindChild(GatheringCubeBehaviour::GoalName)
         ->GetTransform()
         .GetPosition();
@@ -54,7 +55,7 @@ class GatheringStageTest : public ::testing::Test {
     cube.Rigidbody()->MovePosition(GoalPosition() + engine::Vector3(0, 0.2f, 0));
   }
 
-  testsupport::MiniGameStageScene scene{"MasterDataM", Stage, BuildGathering()};
+  testsupport::TestGame scene{testsupport::TestGame::AtStage("MasterDataM", Stage, {BuildGathering()})};
 };
 
 TEST_F(GatheringStageTest, TheTitleLaysOutThePictureCentredWithItsFirstLineFarthest) {
@@ -84,8 +85,7 @@ TEST_F(GatheringStageTest, TheTitleLaysOutThePictureCentredWithItsFirstLineFarth
 }
 
 TEST_F(GatheringStageTest, OnlyTheLastCubeInTheGoalWinsWithThreeStarsAndTheThirdPay) {
-  scene.StartInGame();
-  scene.Frame();
+  scene.Start(2);
   ASSERT_EQ(Manager().State()->Value(), GatheringState::InGame);
   std::vector<std::int32_t> goaledWhenFinishing;
   auto subscription = Manager().State()->Subscribe([&](GatheringState state) {
@@ -112,8 +112,7 @@ TEST_F(GatheringStageTest, OnlyTheLastCubeInTheGoalWinsWithThreeStarsAndTheThird
 }
 
 TEST_F(GatheringStageTest, ADragPullsThePusherTheWayTheFingerMoves) {
-  scene.StartInGame();
-  scene.Frame();
+  scene.Start(2);
   engine::Transform& pusher = *Manager().CollectorTransform();
   const engine::Vector3 start = pusher.GetPosition();
   const engine::Vector2 from{270, 500};
@@ -150,7 +149,7 @@ TEST_F(GatheringStageTest, ASecondGameUsesTheColourMaterialsOfTheFirst) {
 // The bot lines the pusher up behind one cube after another and shoves the whole picture in; only the
 // last cube in ends the stage.
 TEST_F(GatheringStageTest, TheBotPushesEveryCubeInThroughTheRealInput) {
-  scene.StartInGame();
+  scene.Start(2);
   std::vector<std::int32_t> goaledWhenFinishing;
   auto subscription = Manager().State()->Subscribe([&](GatheringState state) {
     if (state == GatheringState::Finishing) goaledWhenFinishing.push_back(Manager().GoaledCount()->Value());
@@ -166,13 +165,59 @@ TEST_F(GatheringStageTest, TheBotPushesEveryCubeInThroughTheRealInput) {
   EXPECT_EQ(Manager().StarCount()->Value(), 3);
 }
 
+// Cubes shoved down a side wall or along an end wall come to rest where a corner's cut meets the wall.
+// The pusher cannot get squarely behind a cube there, so the bot must shove it out on the slant; a
+// bot that waits for a square line-up never ends the stage.
+TEST(GatheringCornerPocketTest, TheBotGetsTheLastCubeOutOfEveryCornerPocket) {
+  struct Pocket {
+    const char* where;
+    engine::Vector2 cube;
+    engine::Vector2 pusher;
+  };
+  // From the board's centre, in x and z; the hole is at the near (-z) end. The first is where a seeded
+  // stage once came to a standstill, the pusher pressed against the cut above the cube.
+  const Pocket pockets[] = {
+      {"near right corner, on the near wall", {2.82f, -5.25f}, {3.14f, -4.26f}},
+      {"near left corner, on the near wall", {-2.82f, -5.25f}, {0, 0}},
+      {"near right corner, on the side wall", {3.78f, -4.3f}, {0, 0}},
+      {"far right corner, on the side wall", {3.78f, 4.3f}, {0, 0}},
+      {"far left corner, on the far wall", {-2.82f, 5.25f}, {0, 0}},
+  };
+  // Two white cells: one goes straight in, the other waits in the pocket.
+  const std::vector<IndexColorPair> whiteOnly = {{'W', {1, 1, 1, 1}}};
+  for (const Pocket& pocket : pockets) {
+    SCOPED_TRACE(pocket.where);
+    testsupport::MiniGameStageScene scene{"MasterDataM", Stage, BuildGathering(&whiteOnly)};
+    auto& manager = static_cast<GatheringMiniGameManager&>(*scene.manager);
+    scene.StartInGame();
+    scene.Frame();
+    auto cubes = manager.GetGameObject().GetComponentsInChildren<GatheringCubeBehaviour>();
+    ASSERT_EQ(cubes.size(), 2u);
+    const engine::Vector3 goal =
+        manager.GetGameObject().FindChild(GatheringCubeBehaviour::GoalName)->GetTransform().GetPosition();
+    cubes[0]->Rigidbody()->MovePosition(goal + engine::Vector3(0, 0.2f, 0));
+    const engine::Vector3 board = manager.GetGameObject().GetTransform().GetPosition();
+    cubes[1]->Rigidbody()->MovePosition(board + engine::Vector3(pocket.cube.x, 0.2f, pocket.cube.y));
+    engine::physics::Rigidbody& pusher = *manager.collector->Rigidbody();
+    pusher.MovePosition(board + engine::Vector3(pocket.pusher.x, pusher.GetPosition().y, pocket.pusher.y));
+    ASSERT_TRUE(scene.RunUntil([&] { return manager.GoaledCount()->Value() == 1; }, 120));
+    Brindle::Automation::GatheringStrategy bot;
+    scene.PlayWith(bot);
+    // A minute of game time is plenty for one cube; the ceiling only ends a stalled run.
+    EXPECT_TRUE(scene.RunUntil([&] { return scene.SceneState() == SceneStateType::ResultVictory; }, 60 * 60))
+        << "the cube is at " << cubes[1]->GetTransform().GetPosition().x - board.x << ", "
+        << cubes[1]->GetTransform().GetPosition().z - board.z;
+  }
+}
+
 // A palette that names none of the picture's letters leaves the board empty; such a board counts as
 // gathered at once instead of never ending.
 TEST(GatheringEmptyBoardTest, ABoardWithNoCubesIsWonAtOnce) {
   const std::vector<IndexColorPair> noLetters = {{'x', {1, 1, 1, 1}}};
-  testsupport::MiniGameStageScene scene{"MasterDataM", Stage, BuildGathering(&noLetters)};
+  testsupport::TestGame scene{
+      testsupport::TestGame::AtStage("MasterDataM", Stage, {BuildGathering(&noLetters)})};
   scene.Frames(2);
-  auto& manager = static_cast<GatheringMiniGameManager&>(*scene.manager);
+  auto& manager = scene.MiniGame<GatheringMiniGameManager>();
   ASSERT_EQ(manager.Spawned(), 0);
   scene.managers.application->StartInGame();
   EXPECT_EQ(manager.State()->Value(), GatheringState::Finishing);

@@ -13,7 +13,7 @@
 #include "game/Managers/MasterDataManager.h"
 #include "game/MiniGames/Matching/MatchingMiniGameManager.h"
 #include "game/Scene/MatchingBuilder.h"
-#include "support/MiniGameTestScene.h"
+#include "support/TestGame.h"
 
 namespace {
 
@@ -22,23 +22,26 @@ using Brindle::MiniGames::Matching::MatchingItemBehaviour;
 using Brindle::MiniGames::Matching::MatchingMiniGameManager;
 using Brindle::MiniGames::Matching::MatchingSlotBehaviour;
 using State = MatchingMiniGameManager::CatchingState;
-using testsupport::MiniGameTestScene;
+using testsupport::TestGame;
 
 // Stage 26 of MasterDataM: day 7, six kinds of goods.
 constexpr int Stage = 26;
 constexpr std::size_t Kinds = 6;
-constexpr int Second = MiniGameTestScene::Second;
+constexpr int Second = TestGame::Second;
 
-class MatchingScene : public MiniGameTestScene {
+TestGame::Setup MatchingSetup() {
+  TestGame::Setup setup =
+      TestGame::AtStage("MasterDataM", Stage, {Brindle::Scene::MatchingBuilder::Module().build});
+  setup.seed = 11;
+  setup.firstFrames = 1;
+  return setup;
+}
+
+class MatchingScene : public TestGame {
  public:
   MatchingScene()
-      : MiniGameTestScene(
-            std::filesystem::path(BRINDLE_SOURCE_DIR) / "data", "MasterDataM", Stage,
-            [](engine::Scene& scene,
-               const Brindle::Scene::GameManagers& shared) -> Brindle::MiniGames::MiniGameManagerBase& {
-              return Brindle::Scene::MatchingBuilder::Build(scene, shared);
-            }),
-        matching(static_cast<MatchingMiniGameManager*>(manager)),
+      : TestGame(MatchingSetup()),
+        matching(&MiniGame<MatchingMiniGameManager>()),
         camera(matching->GetGameObject().GetComponentInChildren<engine::render::Camera>()) {}
 
   State GameState() { return matching->State()->Value(); }
@@ -57,7 +60,7 @@ class MatchingScene : public MiniGameTestScene {
 
   bool Pickable(MatchingItemBehaviour& good) {
     const engine::render::Ray ray = camera->ScreenPointToRay(ScreenPoint(good.GetTransform().GetPosition()));
-    const auto hit = engine::physics::Physics::Raycast(Scene(), ray.origin, ray.direction);
+    const auto hit = engine::physics::Physics::Raycast(GetScene(), ray.origin, ray.direction);
     return hit && hit->HitCollider->GetAttachedRigidbody() &&
            hit->HitCollider->GetAttachedRigidbody()->GetComponent<MatchingItemBehaviour>() == &good;
   }
@@ -179,7 +182,7 @@ TEST(MatchingGameTest, AGoodHeldWhenItsPairIsCollectedLeavesTheHand) {
   ASSERT_TRUE(scene.Settle());
   scene.Start();
   bool heldAfterCollection = false;
-  scene.Scene().AddFrameHook(engine::FramePhase::Tweens, [&](float) {
+  scene.GetScene().AddFrameHook(engine::FramePhase::Tweens, [&](float) {
     const auto& held = scene.matching->holdingItem;
     const auto& items = scene.matching->spawnedItems;
     if (held && std::find(items.begin(), items.end(), held) == items.end()) heldAfterCollection = true;
@@ -224,7 +227,7 @@ TEST(MatchingGameTest, TheBotEmptiesThePileForAThreeStarWin) {
   MatchingScene scene;
   Brindle::Automation::MatchingStrategy bot;
   scene.Start();
-  scene.onInput = [&](engine::input::Input& input) { bot.Act(scene.Scene(), input); };
+  scene.onInput = [&](engine::input::Input& input) { bot.Act(scene.GetScene(), input); };
   ASSERT_TRUE(
       scene.RunUntil([&] { return scene.SceneState() == SceneStateType::ResultVictory; }, 60 * Second));
   EXPECT_EQ(scene.GameState(), State::Finished);
@@ -232,6 +235,29 @@ TEST(MatchingGameTest, TheBotEmptiesThePileForAThreeStarWin) {
   EXPECT_EQ(scene.matching->StarCount()->Value(), 3);
   EXPECT_EQ(scene.managers.application->MiniGamePay()->Value(),
             scene.managers.masterData->CurrentStage()->Value()->Pay3());
+}
+
+// A good that comes to rest against the low front rim hides its middle from the camera behind the
+// rim, while its top still shows; a seeded run once pressed the rim there for ever, the good's twin
+// waiting on a pad. Pressed where it shows, it is taken like any other.
+TEST(MatchingGameTest, TheBotTakesAGoodLyingBehindTheFrontRim) {
+  MatchingScene scene;
+  Brindle::Automation::MatchingStrategy bot;
+  scene.Start();
+  ASSERT_TRUE(scene.Settle());
+  MatchingItemBehaviour& hidden = *scene.matching->spawnedItems[0];
+  MatchingItemBehaviour& twin = *scene.matching->spawnedItems[1];
+  ASSERT_EQ(hidden.Name(), twin.Name());
+  // Where such a good lay, from the mini-game's origin.
+  const engine::Vector3 origin = scene.matching->GetGameObject().GetTransform().GetPosition();
+  hidden.Rigidbody()->MovePosition(origin + engine::Vector3(1.22f, 0.5f, -0.96f));
+  twin.Rigidbody()->MovePosition(scene.matching->leftSlot->GetTransform().GetPosition() +
+                                 engine::Vector3(0, 1, 0));
+  ASSERT_TRUE(scene.RunUntil([&] { return scene.matching->leftSlot->Item() == &twin; }, 2 * Second));
+  scene.Frames(Second);
+  ASSERT_FALSE(scene.Pickable(hidden)) << "the rim hides the good's middle";
+  scene.onInput = [&](engine::input::Input& input) { bot.Act(scene.Scene(), input); };
+  EXPECT_TRUE(scene.RunUntil([&] { return scene.matching->holdingItem.Get() == &hidden; }, 10 * Second));
 }
 
 }  // namespace

@@ -46,5 +46,9 @@ const ComparisonRegistrar headlessStart("ColdStart/Headless/iterations:5/manual_
                                         1.0, StartGoalNanoseconds);
 const ComparisonRegistrar offscreenStart("ColdStart/Offscreen/iterations:3/manual_time", "250 ms start goal",
                                          1.0, StartGoalNanoseconds);
+// What drawing costs a start: the GL context, the programs and the first frame's draw, beside the
+// same start without them.
+const ComparisonRegistrar offscreenOverHeadless("ColdStart/Offscreen/iterations:3/manual_time",
+                                                "ColdStart/Headless/iterations:5/manual_time", 0);
 
 }  // namespace

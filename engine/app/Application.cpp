@@ -44,20 +44,27 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
   platform::PrepareWritableDirectory(_options.saveDirectory);
   _saveLock = std::make_unique<SaveDirectoryLock>(_options.saveDirectory);
   _store = store::KeyValueStore::Open(_options.saveDirectory / "player.db");
+  _startup.Mark("save directory and store");
   Random::Seed(_options.seed);
   // A recording fixes the wall clock's start so that its replay sees the same day.
   if (_options.recordPath && !_options.now) _options.now = std::chrono::system_clock::now();
-  if (_options.display != DisplayMode::Headless) {
-    const auto mode = _options.display == DisplayMode::Offscreen ? render::WindowMode::Offscreen
-                                                                 : render::WindowMode::Visible;
-    _window = std::make_unique<render::SdlWindow>(mode, render::Camera::DefaultScreenWidth,
-                                                  render::Camera::DefaultScreenHeight, WindowTitle);
+  if (_options.display == DisplayMode::Window) {
+    _window =
+        std::make_unique<render::SdlWindow>(render::WindowMode::Visible, render::Camera::DefaultScreenWidth,
+                                            render::Camera::DefaultScreenHeight, WindowTitle);
+    _startup.Mark("window and GL context");
     _renderer = std::make_unique<render::GlRenderer>(*_window);
     _windowEvents = std::make_unique<WindowEventPump>(*_window, _input);
   }
   _scene = std::make_unique<Scene>();
   _scene->GetTime().SetFixedDeltaTime(Time::DefaultFixedDeltaTime);
   _tweens = std::make_unique<tween::TweenRunner>(*_scene);
+  // Before the render system's hook: the first frame's update and draw are told apart, and an
+  // offscreen window still opening is taken before anything draws (frames run without Run()).
+  _scene->AddFrameHook(FramePhase::Render, [this](float) {
+    if (_scene->GetTime().frameCount() == 1) _startup.Mark("first frame before drawing");
+    TakeOffscreenWindow();
+  });
   _render = std::make_unique<render::RenderSystem>(*_scene, _renderer.get());
   _physics = std::make_unique<physics::PhysicsWorld>(*_scene);
   _ui = std::make_unique<ui::UiSystem>(*_scene);
@@ -67,6 +74,8 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
   _services = std::make_unique<PlatformServices>(*_scene, _options.saveDirectory, _options.now,
                                                  _options.display == DisplayMode::Headless, _options.ads);
   if (_window) SetScreenSize(_window->DrawableWidth(), _window->DrawableHeight());
+  if (_options.display == DisplayMode::Offscreen)
+    SetScreenSize(render::Camera::DefaultScreenWidth, render::Camera::DefaultScreenHeight);
   _scene->Provide(_input);
   _scene->Provide(*_store);
   _scene->Provide(*this);
@@ -82,6 +91,25 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
     if (_replayPlayer) _replayPlayer->Advance(_scene->GetTime().frameCount(), _input);
     _audio->Update(unscaledDeltaTime);
   });
+  // Last: from here until the first frame draws, this thread makes no SDL call (the scene is built),
+  // so the GL driver loads beside that work. A visible window stays on this thread, as SDL wants.
+  if (_options.display == DisplayMode::Offscreen) {
+    _offscreenWindowOpening = render::SdlWindow::OpenOffscreenInBackground(
+        render::Camera::DefaultScreenWidth, render::Camera::DefaultScreenHeight, WindowTitle);
+  }
+  _startup.Mark("engine systems");
+}
+
+void Application::TakeOffscreenWindow() {
+  if (!_offscreenWindowOpening.valid()) return;
+  _window = _offscreenWindowOpening.get();
+  _window->MakeCurrent();
+  _startup.Mark("waiting for the offscreen GL context");
+  _renderer = std::make_unique<render::GlRenderer>(*_window);
+  _render->SetBackend(_renderer.get());
+  // The screen size stays as set: an offscreen window's framebuffer is the size asked for, and a
+  // replay keeps its recorded one.
+  _windowEvents = std::make_unique<WindowEventPump>(*_window, _input);
 }
 
 void Application::StartAutomatedInput() {
@@ -102,8 +130,9 @@ void Application::StartAutomatedInput() {
     if (const auto* number = std::get_if<std::int64_t>(&found->second)) return std::to_string(*number);
     return std::get<std::string>(found->second);
   };
-  if (_renderer) {
+  if (_options.display != DisplayMode::Headless) {
     hooks.screenshot = [this](const std::filesystem::path& file) {
+      TakeOffscreenWindow();
       render::WritePng(_renderer->ReadLastFrame(), file);
     };
   }
@@ -145,6 +174,8 @@ Application::~Application() {
   _windowEvents.reset();
   _renderer.reset();
   _window.reset();
+  // A run that drew nothing waits here for the window still opening, and closes it.
+  _offscreenWindowOpening = {};
 }
 
 void Application::PollWindow() {
@@ -167,6 +198,8 @@ bool Application::SetFullscreen(bool fullscreen) {
 }
 
 int Application::Run() {
+  // The scene is built: the window's events count from the first frame on.
+  TakeOffscreenWindow();
   using Clock = std::chrono::steady_clock;
   const bool wallClock = _options.display == DisplayMode::Window;
   const Clock::time_point runStart = Clock::now();
@@ -191,6 +224,7 @@ int Application::Run() {
     // The store also keeps a failure that game code caught and went on from.
     if (!fatal && _store->WriteFailure()) fatal = _store->WriteFailure();
     if (fatal) break;
+    if (_scene->GetTime().frameCount() == 1) _startup.Mark("first frame drawn");
     if (sampled)
       _frameStats.Add(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
     // A failed expectation ends the run: nothing after it can be trusted, and headless runs would never end.
@@ -251,6 +285,7 @@ int Application::Finish(const std::optional<std::string>& fatal, double wallSeco
       throw std::runtime_error("cannot write the screenshot " + _options.screenshotPath->string() + ": it " +
                                *problem);
     }
+    TakeOffscreenWindow();
     render::WritePng(_renderer->ReadLastFrame(), *_options.screenshotPath);
   }
   if (const int signal = StopSignals::Received()) return 128 + signal;

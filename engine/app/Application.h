@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/app/ApplicationOptions.h"
 #include "engine/app/FrameStats.h"
 #include "engine/app/SaveDirectoryLock.h"
+#include "engine/app/StartupTrace.h"
 #include "engine/app/StopSignals.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Scene.h"
@@ -43,7 +45,9 @@ class Application {
   // Prepares and locks the save directory, opens the store and, unless headless, the window or
   // offscreen context; throws platform::PathError or store::StoreError when the save directory cannot
   // be used (or another game holds it), render::RenderError when there is no display or no OpenGL 3.3,
-  // input::ScriptError when the script cannot be read.
+  // input::ScriptError when the script cannot be read. An offscreen context opens on another thread
+  // while the game builds its scene; the first frame's drawing waits for it (and throws its
+  // RenderError).
   explicit Application(ApplicationOptions options);
   ~Application();
   Application(const Application&) = delete;
@@ -54,6 +58,8 @@ class Application {
   store::KeyValueStore& GetStore() { return *_store; }
   render::RenderSystem& GetRenderSystem() { return *_render; }
   const ApplicationOptions& Options() const { return _options; }
+  // The cold start's phases; the game marks its own between construction and Run().
+  StartupTrace& Startup() { return _startup; }
 
   // Ends the run after the current frame.
   void RequestQuit() { _quitRequested = true; }
@@ -88,7 +94,10 @@ class Application {
   void StartReplay();
   float NextFrameTime(bool wallClock, double wallSeconds);
   void WriteRecording(bool failed) const;
+  // Makes the offscreen window opened in the background current here, with its renderer.
+  void TakeOffscreenWindow();
 
+  StartupTrace _startup;
   ApplicationOptions _options;
   StopSignals _stopSignals;
   std::unique_ptr<SaveDirectoryLock> _saveLock;
@@ -98,6 +107,7 @@ class Application {
   std::unique_ptr<tween::TweenRunner> _tweens;
   std::unique_ptr<render::SdlWindow> _window;
   bool _fullscreen = false;
+  std::future<std::unique_ptr<render::SdlWindow>> _offscreenWindowOpening;
   std::unique_ptr<render::GlRenderer> _renderer;
   std::unique_ptr<WindowEventPump> _windowEvents;
   std::unique_ptr<render::RenderSystem> _render;

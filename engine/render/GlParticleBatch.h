@@ -21,6 +21,8 @@ class GlParticleBatch {
   // Builds the squares of every system facing the camera (given by its right and up axes).
   void Build(const std::vector<const ParticleSystem*>& systems, const Vector3& cameraRight,
              const Vector3& cameraUp);
+  // True when the last build found no live particle.
+  bool Empty() const { return _vertices.empty(); }
   // Draws what was built, with the particle program already in use.
   void Draw() const;
 

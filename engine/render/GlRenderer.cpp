@@ -73,15 +73,7 @@ bool Drawn(const Camera& camera, const MeshRenderer& renderer) {
 
 }  // namespace
 
-GlRenderer::GlRenderer(SdlWindow& window)
-    : _window(window),
-      _plainProgram(false, false, ShadowMapSize),
-      _texturedProgram(true, false, ShadowMapSize),
-      _shadowedProgram(false, true, ShadowMapSize),
-      _texturedShadowedProgram(true, true, ShadowMapSize),
-      _depthProgram(shaders::DepthVertex, shaders::DepthFragment),
-      _particleProgram(shaders::ParticleVertex, shaders::ParticleFragment),
-      _shadowMap(ShadowMapSize) {}
+GlRenderer::GlRenderer(SdlWindow& window) : _window(window), _shadowMap(ShadowMapSize) {}
 
 GlRenderer::~GlRenderer() = default;
 
@@ -99,8 +91,12 @@ void GlRenderer::Draw(const FrameView& frame) {
   for (std::size_t i = 0; i < frame.cameras.size(); ++i) DrawCamera(*frame.cameras[i], frame, i == 0);
   if (frame.ui) _ui.Draw(*frame.ui, frame.width, frame.height);
 
-  _target.BlitToScreen(_window.DrawableWidth(), _window.DrawableHeight());
-  _window.Swap();
+  // Offscreen, the frame is read from the target; a software driver would compile a blit program for
+  // a copy nobody sees.
+  if (_window.IsShown()) {
+    _target.BlitToScreen(_window.DrawableWidth(), _window.DrawableHeight());
+    _window.Swap();
+  }
   _meshes.DropExpired();
   _textures.DropExpired();
 }
@@ -183,8 +179,9 @@ void GlRenderer::DrawShadowMap(const FrameView& frame) {
   glEnable(GL_SCISSOR_TEST);
   glScissor(changed.x0, changed.y0, changed.x1 - changed.x0, changed.y1 - changed.y0);
   _shadowMap.BeginDrawing();
-  _depthProgram.Use();
-  glUniformMatrix4fv(_depthProgram.Uniform("uLightViewProjection"), 1, GL_FALSE,
+  if (!_depthProgram) _depthProgram.emplace(shaders::DepthVertex, shaders::DepthFragment);
+  _depthProgram->Use();
+  glUniformMatrix4fv(_depthProgram->Uniform("uLightViewProjection"), 1, GL_FALSE,
                      glm::value_ptr(_litFrame.lightViewProjection));
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
@@ -196,9 +193,13 @@ void GlRenderer::DrawShadowMap(const FrameView& frame) {
   glDisable(GL_SCISSOR_TEST);
 }
 
-const GlLitProgram& GlRenderer::LitVariant(bool textured) const {
-  if (_shadowsThisFrame) return textured ? _texturedShadowedProgram : _shadowedProgram;
-  return textured ? _texturedProgram : _plainProgram;
+void GlRenderer::UseLitVariant(bool textured) {
+  LitVariantSlot& slot = _litVariants[(textured ? 1 : 0) + (_shadowsThisFrame ? 2 : 0)];
+  if (!slot.program) slot.program.emplace(textured, _shadowsThisFrame, ShadowMapSize);
+  slot.program->Use();
+  if (slot.litCamera == _litCamera) return;
+  slot.program->SetFrame(_litFrame);
+  slot.litCamera = _litCamera;
 }
 
 void GlRenderer::DrawCamera(const Camera& camera, const FrameView& frame, bool clearsColour) {
@@ -248,10 +249,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const FrameView& frame, bool c
   _litFrame.ambientSky = Rgb(AmbientFor(frame.settings, {0, 1, 0}));
   _litFrame.ambientEquator = Rgb(AmbientFor(frame.settings, {1, 0, 0}));
   _litFrame.ambientGround = Rgb(AmbientFor(frame.settings, {0, -1, 0}));
-  for (const bool textured : {false, true}) {
-    LitVariant(textured).Use();
-    LitVariant(textured).SetFrame(_litFrame);
-  }
+  ++_litCamera;
   if (_shadowsThisFrame) _shadowMap.BindForSampling(ShadowTextureUnit);
 
   glEnable(GL_DEPTH_TEST);
@@ -264,25 +262,27 @@ void GlRenderer::DrawCamera(const Camera& camera, const FrameView& frame, bool c
   DrawBatches(_drawList.BlendedBatches(), true);
 
   glDisable(GL_CULL_FACE);
-  _particleProgram.Use();
-  glUniformMatrix4fv(_particleProgram.Uniform("uViewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(viewProjection));
   _particles.Build(frame.particleSystems, camera.GetTransform().Right(), camera.GetTransform().Up());
-  _particles.Draw();
+  if (!_particles.Empty()) {
+    if (!_particleProgram) _particleProgram.emplace(shaders::ParticleVertex, shaders::ParticleFragment);
+    _particleProgram->Use();
+    glUniformMatrix4fv(_particleProgram->Uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
+    _particles.Draw();
+  }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }
 
 void GlRenderer::DrawBatches(const std::vector<DrawBatch>& batches, bool lit) {
-  const GlLitProgram* program = nullptr;
+  std::optional<bool> texturedInUse;
   const Texture* boundTexture = nullptr;
   for (const DrawBatch& batch : batches) {
     if (lit) {
       const Texture* texture = batch.key.TextureSource();
-      const GlLitProgram& variant = LitVariant(texture != nullptr);
-      if (&variant != program) {
-        variant.Use();
-        program = &variant;
+      if (texturedInUse != (texture != nullptr)) {
+        UseLitVariant(texture != nullptr);
+        texturedInUse = texture != nullptr;
       }
       if (texture && texture != boundTexture) {
         _textures.Get(*batch.key.texture).Bind(SurfaceTextureUnit);

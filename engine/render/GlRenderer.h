@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Frustum.h"
@@ -34,7 +36,8 @@ class MeshRenderer;
 // to the window, so the last frame stays readable after it is shown.
 class GlRenderer : public RenderBackend {
  public:
-  // Compiles the programs in the window's current context; throws RenderError on failure.
+  // Renders in the window's current context. Programs compile when first drawn with; Draw throws
+  // RenderError when one fails.
   explicit GlRenderer(SdlWindow& window);
   ~GlRenderer() override;
   GlRenderer(const GlRenderer&) = delete;
@@ -76,16 +79,21 @@ class GlRenderer : public RenderBackend {
   // Draws the batches from the records last uploaded: lit, each with the program variant for its
   // texture, or depth only with the program in use.
   void DrawBatches(const std::vector<DrawBatch>& batches, bool lit);
-  const GlLitProgram& LitVariant(bool textured) const;
+  // Puts the lit variant for this texturing (and this frame's shadows) in use with the camera's lighting.
+  void UseLitVariant(bool textured);
   bool SeenByAnyCamera(const Bounds& box) const;
 
+  // A lit variant, compiled when first drawn with, and the camera whose lighting it holds.
+  struct LitVariantSlot {
+    std::optional<GlLitProgram> program;
+    std::uint64_t litCamera = 0;
+  };
+
   SdlWindow& _window;
-  GlLitProgram _plainProgram;
-  GlLitProgram _texturedProgram;
-  GlLitProgram _shadowedProgram;
-  GlLitProgram _texturedShadowedProgram;
-  GlProgram _depthProgram;
-  GlProgram _particleProgram;
+  // Programs are compiled on first use, so a start pays only for what its first frame draws.
+  std::array<LitVariantSlot, 4> _litVariants;  // indexed by textured + 2 * shadowed
+  std::optional<GlProgram> _depthProgram;
+  std::optional<GlProgram> _particleProgram;
   GlShadowMap _shadowMap;
   GlFrameTarget _target;
   GlParticleBatch _particles;
@@ -97,6 +105,7 @@ class GlRenderer : public RenderBackend {
   std::vector<Surface> _surfaces;
   std::vector<Frustum> _views;  // the cameras' views this frame
   LitFrame _litFrame;
+  std::uint64_t _litCamera = 0;  // counts the cameras drawn, so each variant's lighting is set once for each
   std::vector<CasterState> _casters;  // this frame's, while gathering
   std::vector<CasterState> _shadowMapCasters;
   Matrix4 _shadowMapView{1};

@@ -132,8 +132,8 @@ void main() {
 }
 )";
 
-// Screen-space UI quads: procedural sprites (the sprite distance functions and image fills of
-// engine/ui, ported), or glyph alpha from the atlas; both times the vertex colour.
+// Screen-space UI quads: procedural sprites (the registered sprite shapes and the image fills of
+// engine/ui), or glyph alpha from the atlas; both times the vertex colour.
 inline constexpr const char* UiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -154,9 +154,12 @@ void main() {
 }
 )";
 
-// vShape: glyph flag, sprite kind, aspect (width / height), edge width; vFill: method, amount,
-// origin, clockwise. The enums' values are the C++ ones.
-inline constexpr const char* UiFragment = R"(#version 330 core
+// The UI fragment program comes in three parts; GlUiProgramSource puts the sprite shapes registered
+// with the UI between them. The head declares the inputs and the distance helpers that shapes may
+// call (the C++ ones of engine/ui/SpriteDistance.h, ported). vShape: glyph flag, sprite id, aspect
+// (width / height), edge width; vFill: method, amount, origin, clockwise. The enums' values are the
+// C++ ones.
+inline constexpr const char* UiFragmentHead = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 flat in vec4 vShape;
@@ -190,78 +193,10 @@ float TriangleDistance(vec2 p, vec2 p0, vec2 p1, vec2 p2) {
   float inside = min(min(s * Cross(v0, e0), s * Cross(v1, e1)), s * Cross(v2, e2));
   return -sqrt(d) * Sign(inside);
 }
+)";
 
-float StarDistance(vec2 p) {
-  const vec2 k1 = vec2(0.809016994, -0.587785252);
-  const vec2 k2 = vec2(-0.809016994, -0.587785252);
-  p.x = abs(p.x);
-  p -= 2.0 * max(dot(k1, p), 0.0) * k1;
-  p -= 2.0 * max(dot(k2, p), 0.0) * k2;
-  p.x = abs(p.x);
-  p.y -= 1.0;
-  vec2 ba = 0.45 * vec2(-k1.y, k1.x) - vec2(0.0, 1.0);
-  float h = clamp(dot(p, ba) / dot(ba, ba), 0.0, 1.0);
-  return length(p - ba * h) * Sign(p.y * ba.x - p.x * ba.y);
-}
-
-float HeartDistance(vec2 p) {
-  const float scale = 0.62;
-  vec2 q = p * scale + vec2(0.0, 0.5);
-  q.x = abs(q.x);
-  float d;
-  if (q.y + q.x > 1.0) {
-    d = length(q - vec2(0.25, 0.75)) - sqrt(2.0) / 4.0;
-  } else {
-    vec2 toTop = q - vec2(0.0, 1.0);
-    vec2 toDiagonal = q - 0.5 * max(q.x + q.y, 0.0) * vec2(1.0);
-    d = sqrt(min(dot(toTop, toTop), dot(toDiagonal, toDiagonal))) * Sign(q.x - q.y);
-  }
-  return d / scale;
-}
-
-// The shaft runs on into the head, so no seam shows where they meet.
-float ArrowDistance(vec2 p) {
-  float shaft = BoxDistance(p - vec2(-0.25, 0.0), vec2(0.65, 0.25));
-  float head = TriangleDistance(p, vec2(0.1, 0.75), vec2(0.9, 0.0), vec2(0.1, -0.75));
-  return min(shaft, head);
-}
-
-float CheckDistance(vec2 p) {
-  vec2 corner = vec2(-0.25, -0.55);
-  float shortStroke = SegmentDistance(p, vec2(-0.75, 0.0), corner);
-  float longStroke = SegmentDistance(p, corner, vec2(0.75, 0.6));
-  return min(shortStroke, longStroke) - 0.16;
-}
-
-float CoinDistance(vec2 p) {
-  float radius = length(p);
-  return max(radius - 1.0, -(abs(radius - 0.75) - 0.06));
-}
-
-float PersonDistance(vec2 p) {
-  float head = length(p - vec2(0.0, 0.45)) - 0.4;
-  float shoulders = max(length(p - vec2(0.0, -1.0)) - 0.9, -(p.y + 1.0));
-  return min(head, shoulders);
-}
-
-float SpriteDistance(int kind, vec2 uv, float aspect) {
-  vec2 p = (uv - vec2(0.5)) * 2.0;
-  if (kind == 0) return BoxDistance(vec2(p.x * aspect, p.y), vec2(aspect, 1.0));
-  if (kind == 1) {
-    float radius = 0.5 * min(aspect, 1.0);
-    return BoxDistance(vec2(p.x * aspect, p.y), vec2(aspect, 1.0) - vec2(radius)) - radius;
-  }
-  if (kind == 2) return length(p) - 1.0;
-  if (kind == 3) return abs(length(p) - 0.8) - 0.2;
-  if (kind == 4) return StarDistance(p);
-  if (kind == 5) return HeartDistance(p);
-  if (kind == 6) return ArrowDistance(p);
-  if (kind == 7) return CheckDistance(p);
-  if (kind == 8) return CoinDistance(p);
-  if (kind == 9) return PersonDistance(p);
-  return 1.0;
-}
-
+// After the shapes, which end with `float SpriteDistance(int id, vec2 uv, float aspect)`.
+inline constexpr const char* UiFragmentMain = R"(
 float SpriteCoverage(int kind, vec2 uv, float aspect, float edgeWidth) {
   float distance = SpriteDistance(kind, uv, aspect);
   if (edgeWidth <= 0.0) return distance <= 0.0 ? 1.0 : 0.0;

@@ -4,8 +4,11 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "engine/render/GlShaders.h"
+#include "engine/render/GlUiProgramSource.h"
+#include "engine/render/RenderError.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine::render {
@@ -13,7 +16,6 @@ namespace engine::render {
 namespace {
 
 // The shader compares these enums by value.
-static_assert(static_cast<int>(ui::SpriteKind::Person) == 9, "UiFragment lists the sprite kinds in order");
 static_assert(static_cast<int>(ui::FillMethod::Radial360) == 2, "UiFragment lists the fill methods in order");
 static_assert(static_cast<int>(ui::FillOrigin::Top) == 3, "UiFragment lists the fill origins in order");
 
@@ -36,11 +38,7 @@ ScissorBox ScissorFor(const ui::Rect& clip) {
 
 }  // namespace
 
-GlUiRenderer::GlUiRenderer()
-    : _program(shaders::UiVertex, shaders::UiFragment), _screenSizeUniform(_program.Uniform("uScreenSize")) {
-  _program.Use();
-  glUniform1i(_program.Uniform("uAtlas"), 0);
-
+GlUiRenderer::GlUiRenderer() {
   glGenVertexArrays(1, &_vertexArray);
   glGenBuffers(1, &_vertexBuffer);
   glBindVertexArray(_vertexArray);
@@ -71,6 +69,24 @@ GlUiRenderer::~GlUiRenderer() {
   glDeleteBuffers(1, &_vertexBuffer);
 }
 
+void GlUiRenderer::BuildProgramWhenShapesChanged(const ui::UiSystem& ui) {
+  const ui::SpriteShapes& shapes = ui.Sprites();
+  if (_program && _programRevision == shapes.Revision()) return;
+  _program.reset();
+  try {
+    _program.emplace(shaders::UiVertex, UiFragmentSource(shapes).c_str());
+  } catch (const RenderError& e) {
+    std::string names;
+    for (const ui::SpriteShape& shape : shapes.All()) names += (names.empty() ? "" : ", ") + shape.name;
+    throw RenderError("the UI program does not build with the sprite shapes " + names + ": " + e.what());
+  }
+  _programRevision = shapes.Revision();
+  _programShapes = shapes.All().size();
+  _screenSizeUniform = _program->Uniform("uScreenSize");
+  _program->Use();
+  glUniform1i(_program->Uniform("uAtlas"), 0);
+}
+
 void GlUiRenderer::UploadAtlasWhenChanged(ui::UiSystem& ui) {
   ui::GlyphAtlas& atlas = ui.Atlas();
   // Another scene's UI brings another atlas, clean or not.
@@ -94,12 +110,18 @@ void GlUiRenderer::UploadAtlasWhenChanged(ui::UiSystem& ui) {
 void GlUiRenderer::Draw(ui::UiSystem& ui, int width, int height) {
   const std::vector<ui::UiDrawCommand>& commands = ui.DrawList();
   if (commands.empty()) return;
+  BuildProgramWhenShapesChanged(ui);
   UploadAtlasWhenChanged(ui);
 
   _vertices.clear();
   for (const ui::UiDrawCommand& command : commands) {
     const auto corners = command.Corners();  // lower-left, lower-right, upper-right, upper-left
     const bool glyph = command.kind == ui::UiDrawKind::Glyph;
+    if (!glyph &&
+        (command.sprite.index < 0 || static_cast<std::size_t>(command.sprite.index) >= _programShapes)) {
+      throw RenderError("an image shows sprite id " + std::to_string(command.sprite.index) +
+                        ", which its UI has not registered");
+    }
     std::array<Vector2, 4> uvs{Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)};
     if (glyph) {
       const Vector2 topLeft = command.uvTopLeft;
@@ -110,7 +132,7 @@ void GlUiRenderer::Draw(ui::UiSystem& ui, int width, int height) {
     const Vector4 color(c.r, c.g, c.b, c.a);
     // One pixel of anti-aliased edge, in the sprite distance's units (half the quad's height).
     const float edge = command.size.y > 0 ? 2.0f / command.size.y : 0.0f;
-    const Vector4 shape(glyph ? 1.0f : 0.0f, static_cast<float>(command.sprite),
+    const Vector4 shape(glyph ? 1.0f : 0.0f, static_cast<float>(command.sprite.index),
                         command.size.y > 0 ? command.size.x / command.size.y : 1.0f, edge);
     const ui::ImageFill& f = command.fill;
     const Vector4 fill(static_cast<float>(f.method), f.amount, static_cast<float>(f.origin),
@@ -119,7 +141,7 @@ void GlUiRenderer::Draw(ui::UiSystem& ui, int width, int height) {
       _vertices.push_back({corners[corner], uvs[corner], color, shape, fill});
   }
 
-  _program.Use();
+  _program->Use();
   glUniform2f(_screenSizeUniform, static_cast<float>(width), static_cast<float>(height));
   glActiveTexture(AtlasTextureUnit);
   glBindTexture(GL_TEXTURE_2D, _atlas);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -16,17 +19,19 @@ namespace engine::render {
 
 // Draws a UI system's draw list over the bound framebuffer: quads in list order, alpha-blended,
 // without depth, each scissored to its clip rectangle. Keeps the glyph atlas on the GPU, uploading
-// it again whenever the UI marks it dirty.
+// it again whenever the UI marks it dirty. The program is built from the UI's sprite shapes when
+// first drawn, and again once more shapes are registered.
 class GlUiRenderer {
  public:
-  // Compiles the UI program in the current context; throws RenderError on failure.
+  // Makes the buffers and the atlas texture in the current context.
   GlUiRenderer();
   ~GlUiRenderer();
   GlUiRenderer(const GlUiRenderer&) = delete;
   GlUiRenderer& operator=(const GlUiRenderer&) = delete;
 
   // Draws the latest draw list onto a framebuffer of this size in pixels; leaves blending and the
-  // scissor test off.
+  // scissor test off. Throws RenderError when the program does not build (naming the shapes in its
+  // log) or a quad shows a sprite id the UI did not register.
   void Draw(ui::UiSystem& ui, int width, int height);
 
  private:
@@ -39,9 +44,12 @@ class GlUiRenderer {
   };
 
   void UploadAtlasWhenChanged(ui::UiSystem& ui);
+  void BuildProgramWhenShapesChanged(const ui::UiSystem& ui);
 
-  GlProgram _program;
-  GLint _screenSizeUniform;
+  std::optional<GlProgram> _program;
+  std::uint64_t _programRevision = 0;  // of the sprite shapes the program was built from
+  std::size_t _programShapes = 0;
+  GLint _screenSizeUniform = -1;
   GLuint _vertexArray = 0;
   GLuint _vertexBuffer = 0;
   GLuint _atlas = 0;

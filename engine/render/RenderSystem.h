@@ -31,6 +31,8 @@ class RenderSystem {
   const RenderSettings& Settings() const { return _settings; }
   int ScreenWidth() const { return _width; }
   int ScreenHeight() const { return _height; }
+  // Draws with this backend from now on (nullptr: draws nothing); it must outlive this system.
+  void SetBackend(RenderBackend* backend) { _backend = backend; }
   // Sets the size in pixels of the screen drawn to; sizes below 1 become 1.
   void SetScreenSize(int width, int height);
 

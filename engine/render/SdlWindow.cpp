@@ -4,6 +4,7 @@
 #include <link.h>
 
 #include <cstdlib>
+#include <future>
 #include <string_view>
 
 #include <SDL.h>
@@ -44,7 +45,7 @@ void KeepGlDriversLoaded() {
 
 }  // namespace
 
-SdlWindow::SdlWindow(WindowMode mode, int width, int height, const std::string& title) {
+void SdlWindow::StartVideo(WindowMode mode) {
   // Without a display SDL would probe every backend (and the Wayland library prints its own
   // complaint) before falling back to a driver that shows nothing; say so plainly instead.
   if (mode == WindowMode::Visible && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
@@ -69,6 +70,19 @@ SdlWindow::SdlWindow(WindowMode mode, int width, int height, const std::string& 
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw RenderError(NoDisplayMessage);
   }
+}
+
+SdlWindow::SdlWindow(WindowMode mode, int width, int height, const std::string& title) {
+  StartVideo(mode);
+  try {
+    Open(mode, width, height, title);
+  } catch (...) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw;
+  }
+}
+
+void SdlWindow::Open(WindowMode mode, int width, int height, const std::string& title) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, GlMajorVersion);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, GlMinorVersion);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -79,23 +93,57 @@ SdlWindow::SdlWindow(WindowMode mode, int width, int height, const std::string& 
   _window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!_window) {
-    const std::string error = SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw RenderError("cannot open a " + std::to_string(width) + "x" + std::to_string(height) +
-                      " window: " + error);
+                      " window: " + SDL_GetError());
   }
   _context = SDL_GL_CreateContext(_window);
   if (!_context) {
     const std::string error = SDL_GetError();
     SDL_DestroyWindow(_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    _window = nullptr;
     throw RenderError("cannot create an OpenGL 3.3 core context: " + error);
   }
   KeepGlDriversLoaded();
-  if (mode == WindowMode::Visible) _vsync = SDL_GL_SetSwapInterval(1) == 0;
+  _shown = mode == WindowMode::Visible;
+  if (_shown) _vsync = SDL_GL_SetSwapInterval(1) == 0;
+}
+
+std::future<std::unique_ptr<SdlWindow>> SdlWindow::OpenOffscreenInBackground(int width, int height,
+                                                                             std::string title) {
+  StartVideo(WindowMode::Offscreen);
+  std::future<std::unique_ptr<SdlWindow>> opening =
+      std::async(std::launch::async, [=, title = std::move(title)] {
+        // SDL keeps per-thread state (the current context, the last error) that it frees only for
+        // threads of its own; this one frees it as it ends, the error already in the exception.
+        struct ThreadStateRelease {
+          ~ThreadStateRelease() { SDL_TLSCleanup(); }
+        } release;
+        std::unique_ptr<SdlWindow> window(new SdlWindow());
+        window->Open(WindowMode::Offscreen, width, height, title);
+        // A context is current on one thread at a time: let the thread that draws take it.
+        SDL_GL_MakeCurrent(window->_window, nullptr);
+        return window;
+      });
+  // The caller waits on this one: it shuts the video down again when the window failed.
+  return std::async(std::launch::deferred, [opening = std::move(opening)]() mutable {
+    try {
+      return opening.get();
+    } catch (...) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      throw;
+    }
+  });
+}
+
+void SdlWindow::MakeCurrent() {
+  if (SDL_GL_MakeCurrent(_window, _context) != 0) {
+    throw RenderError(std::string("cannot make the OpenGL context current: ") + SDL_GetError());
+  }
 }
 
 SdlWindow::~SdlWindow() {
+  // A window that never opened leaves SDL's video to whoever started it.
+  if (!_window) return;
   SDL_GL_DeleteContext(_context);
   SDL_DestroyWindow(_window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

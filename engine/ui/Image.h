@@ -6,11 +6,12 @@
 
 namespace engine::ui {
 
-// A coloured procedural sprite filling its rectangle, optionally partly filled (gauges).
+// A coloured procedural sprite filling its rectangle, optionally partly filled (gauges). The sprite
+// is an id from the scene UI's SpriteShapes; the default fills the whole rectangle.
 class Image : public Graphic {
  public:
-  SpriteKind GetSprite() const { return _sprite; }
-  void SetSprite(SpriteKind sprite) { _sprite = sprite; }
+  SpriteId GetSprite() const { return _sprite; }
+  void SetSprite(SpriteId sprite) { _sprite = sprite; }
   FillMethod GetFillMethod() const { return _fill.method; }
   void SetFillMethod(FillMethod method) { _fill.method = method; }
   float GetFillAmount() const { return _fill.amount; }
@@ -23,7 +24,7 @@ class Image : public Graphic {
   const ImageFill& GetFill() const { return _fill; }
 
  private:
-  SpriteKind _sprite = SpriteKind::None;
+  SpriteId _sprite;
   ImageFill _fill;
 };
 

@@ -1,33 +1,31 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include <functional>
+#include <string>
 
 #include "engine/core/Math.h"
 
 namespace engine::ui {
 
-// The procedural sprites an Image can show. None fills the whole rectangle.
-enum class SpriteKind { None, RoundedRectangle, Circle, Ring, Star, Heart, Arrow, Check, Coin, Person };
+// A procedural sprite as registered with a scene's SpriteShapes. The default id is the plain
+// rectangle every registry starts with, which fills the whole quad.
+struct SpriteId {
+  int index = 0;
 
-// Shapes are defined on the quad with uv (0,0) at the lower left and (1,1) at the upper right; the
-// renderer evaluates the same functions per pixel, tests evaluate them on the CPU.
-
-// Signed distance from uv to the shape's edge, negative inside, measured in half the quad's height.
-// aspect (width / height) keeps rounded corners round on wide quads; the other shapes stretch.
-float SpriteDistance(SpriteKind kind, Vector2 uv, float aspect = 1);
-// How much of the point the shape covers: 1 inside, 0 outside, and with edgeWidth > 0 (in the
-// distance's units) a linear ramp of that width centred on the edge, for anti-aliasing.
-float SpriteCoverage(SpriteKind kind, Vector2 uv, float aspect = 1, float edgeWidth = 0);
-
-// An alpha mask of a sprite, rows from the top, one byte a pixel.
-struct SpriteMask {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> alpha;
+  friend bool operator==(SpriteId, SpriteId) = default;
 };
 
-// Samples the sprite at pixel centres into a mask with anti-aliased edges.
-SpriteMask RasterizeSprite(SpriteKind kind, int width, int height);
+// A shape a game registers under a name: its signed distance twice, in GLSL for the renderer and in
+// C++ for hit tests and tests. Both take p, the point on the quad from -1 to 1 on both axes (y up),
+// and aspect (width / height), and return the distance to the edge in half the quad's height,
+// negative inside. Scale p.x by aspect to keep a shape round on a wide quad; the shapes that do not
+// stretch with it.
+struct SpriteShape {
+  std::string name;
+  // The body of `float Distance(vec2 p, float aspect)`; it may call the helpers the UI program
+  // offers: Sign, Cross, BoxDistance, SegmentDistance and TriangleDistance (see SpriteDistance.h).
+  std::string glslDistance;
+  std::function<float(Vector2 p, float aspect)> distance;
+};
 
 }  // namespace engine::ui

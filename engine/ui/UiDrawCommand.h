@@ -14,7 +14,7 @@ enum class UiDrawKind { Sprite, Glyph };
 
 // One quad for the renderer, in screen pixels (origin at the lower left, y up). The quad is its
 // centre and size turned counter-clockwise by rotation about the centre (shear and mirroring of
-// scaled, rotated parents are not kept). Sprites are evaluated with SpriteCoverage and FillCoverage
+// scaled, rotated parents are not kept). Sprites are evaluated with SpriteShapes::Coverage and FillCoverage
 // over uv 0..1 (y up) and multiplied by colour; glyphs sample the atlas alpha between uvTopLeft (at
 // the quad's upper-left corner) and uvBottomRight, where atlas v grows with the row in memory.
 // Pixels outside clip are not drawn.
@@ -24,7 +24,7 @@ struct UiDrawCommand {
   Vector2 size{0, 0};
   float rotation = 0;  // radians
   Color color{1, 1, 1, 1};
-  SpriteKind sprite = SpriteKind::None;
+  SpriteId sprite;
   ImageFill fill;
   Vector2 uvTopLeft{0, 0};
   Vector2 uvBottomRight{0, 0};

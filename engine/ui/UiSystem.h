@@ -7,6 +7,7 @@
 #include "engine/ui/DrawListBuilder.h"
 #include "engine/ui/GlyphCache.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/SpriteShapes.h"
 #include "engine/ui/UiDrawCommand.h"
 #include "engine/ui/UiLayout.h"
 
@@ -54,6 +55,10 @@ class UiSystem {
     return _glyphs.Atlas();
   }
 
+  // The sprite shapes this UI's images may show; the game registers its own at start-up.
+  SpriteShapes& Sprites() { return _sprites; }
+  const SpriteShapes& Sprites() const { return _sprites; }
+
   // The top-most raycast graphic under a screen point, by the latest layout.
   Graphic* RaycastTopMost(Vector2 screenPoint) const;
   // The interactable button or slider a press at the point would operate, or nullptr.
@@ -79,6 +84,7 @@ class UiSystem {
   // Set by each frame's layout; the draw list is built only when someone draws it.
   bool _drawListStale = true;
   GlyphCache _glyphs;
+  SpriteShapes _sprites;
   std::unique_ptr<FontLibrary> _fonts;
   bool _fontsFailed = false;
 };

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
 #include "game/Behaviours/Ambient/GuideAnimationBehaviour.h"
+#include "game/UI/GameSprites.h"
 #include "game/ViewModels/ScanningMiniGameViewModel.h"
 #include "game/Views/InGameView.h"
 
@@ -18,13 +19,13 @@ namespace Brindle::Scene {
 
 namespace {
 
+using Brindle::UI::SpriteKind;
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 using engine::ui::Image;
 using engine::ui::RectTransform;
-using engine::ui::SpriteKind;
 using engine::ui::Text;
 
 constexpr Color White{1, 1, 1, 1};
@@ -82,7 +83,7 @@ RectTransform& Stretch(engine::Scene& scene, const std::string& name, GameObject
 
 Image& Paint(RectTransform& rect, SpriteKind sprite, Color color) {
   auto& image = rect.GetGameObject().AddComponent<Image>();
-  image.SetSprite(sprite);
+  UI::GameSprites::Show(image, sprite);
   image.SetColor(color);
   image.SetRaycastTarget(false);
   return image;

@@ -10,16 +10,17 @@
 #include "game/MiniGames/Curling/CurlingScreenActivityBinder.h"
 #include "game/Scene/CurlingBuilder.h"
 #include "game/Scene/ScreensWidgets.h"
+#include "game/UI/GameSprites.h"
 
 namespace Brindle::Scene {
 
 namespace {
 
+using Brindle::UI::SpriteKind;
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
-using engine::ui::SpriteKind;
 
 constexpr Color BannerGold{1.0f, 0.78f, 0.18f, 0.95f};
 constexpr Color HintWhite{1, 1, 1, 0.85f};
@@ -59,7 +60,7 @@ void BuildPullArea(ScreensWidgets& widgets, GameObject& screen,
   RectTransform& area = RectOf(widgets.Group(screen, "Pull Area"));
   area.SetAnchors(CurlingBuilder::PullAreaMin, CurlingBuilder::PullAreaMax);
   auto& areaImage = area.GetGameObject().AddComponent<engine::ui::Image>();
-  areaImage.SetSprite(SpriteKind::RoundedRectangle);
+  UI::GameSprites::Show(areaImage, SpriteKind::RoundedRectangle);
   areaImage.SetColor(AreaTint);
   areaImage.SetRaycastTarget(false);
   manager.pullOriginRect = &area;
@@ -98,7 +99,7 @@ void BuildResultBanner(ScreensWidgets& widgets, GameObject& screen,
                        MiniGames::Curling::CurlingMiniGameManager& manager) {
   RectTransform& red = Strip(widgets, screen, "Result Red Background", ResultStripHeight);
   auto& redImage = red.GetGameObject().AddComponent<engine::ui::Image>();
-  redImage.SetSprite(SpriteKind::RoundedRectangle);
+  UI::GameSprites::Show(redImage, SpriteKind::RoundedRectangle);
   redImage.SetColor(ResultRed);
   redImage.SetRaycastTarget(false);
   manager.resultRedBackgroundImageTransform = &red;

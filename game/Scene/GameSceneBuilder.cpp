@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/app/Application.h"
+#include "engine/ui/UiSystem.h"
 #include "game/Automation/AutoplayBot.h"
 #include "game/Constants/CustomLayers.h"
 #include "game/MiniGames/MiniGameManagerBase.h"
@@ -14,6 +15,7 @@
 #include "game/Scene/SkinStandsBuilder.h"
 #include "game/Scene/StoreBuilder.h"
 #include "game/Scene/UpgradeScreenBuilder.h"
+#include "game/UI/GameSprites.h"
 
 namespace Brindle::Scene {
 
@@ -54,22 +56,28 @@ GameScene GameSceneBuilder::Build(engine::app::Application& application, const G
   // Layer names first: the game caches every layer index on its first lookup.
   Constants::CustomLayers::Register();
   engine::Scene& scene = application.GetScene();
+  // The screens' images name their shapes by the ids these get.
+  UI::GameSprites::Register(engine::ui::UiSystem::Of(scene).Sprites());
   const auto wanted = [&](GamePart part) {
     return std::find(parts.parts.begin(), parts.parts.end(), part) != parts.parts.end();
   };
   GameScene built;
+  engine::app::StartupTrace& startup = application.Startup();
   scene.BuildDeferred([&] {
     built.managers =
         ManagersBuilder::Build(scene, application.Options().dataDirectory, application.Options().appVersion);
     const GameManagers& managers = built.managers;
+    startup.Mark("master data and managers");
     if (parts.afterManagers) parts.afterManagers(scene, built.managers);
     if (wanted(GamePart::Store)) {
       built.store = StoreBuilder::Build(scene, managers);
       StoreBuilder::ApplyLighting(application.GetRenderSystem().Settings());
       managers.application->mainLight = built.store.mainLight;
       managers.application->interiorUpdationObjects = built.store.interiorUpdationObjects;
+      startup.Mark("store");
     }
     if (wanted(GamePart::MiniGames)) BuildMiniGames(scene, managers, parts.miniGames);
+    startup.Mark("mini-game areas");
     if (wanted(GamePart::Screens)) built.screens = ScreensBuilder::Build(scene, managers);
     if (wanted(GamePart::SkinStands)) built.skinScreen = SkinStandsBuilder::Build(scene, managers);
     if (wanted(GamePart::UpgradeScreen)) built.upgradeView = &UpgradeScreenBuilder::Build(scene, managers);
@@ -77,7 +85,9 @@ GameScene GameSceneBuilder::Build(engine::app::Application& application, const G
     managers.reporter->printStages = parts.options.autoplay;
     managers.reporter->stageLimit = parts.options.stages;
     if (parts.options.autoplay) BuildAutoplay(scene, managers);
+    startup.Mark("screens");
   });
+  startup.Mark("waking the scene");
   return built;
 }
 

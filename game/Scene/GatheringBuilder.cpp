@@ -217,7 +217,7 @@ void BuildHud(engine::Scene& scene, GameObject& root, const GameManagers& manage
   widgets.Label(guide, "Guide Text", {{0.5f, 0.5f}, {0, 90}, {900, 90}},
                 "Drag to push every cube into the hole!", 50, HudText);
   GameObject& finger = widgets.Node(guide, "Guide Finger", {{0.5f, 0.5f}, {-150, -50}, {110, 110}});
-  widgets.Sprite(finger, "Fingertip", {{0.5f, 0.5f}, {0, 0}, {100, 100}}, engine::ui::SpriteKind::Circle,
+  widgets.Sprite(finger, "Fingertip", {{0.5f, 0.5f}, {0, 0}, {100, 100}}, Brindle::UI::SpriteKind::Circle,
                  {0.96f, 0.8f, 0.66f, 1});
   engine::tween::LocalMove(finger.GetTransform(),
                            finger.GetTransform().GetLocalPosition() + Vector3(300, 0, 0), 1.1f)

@@ -8,11 +8,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
+#include "game/UI/GameSprites.h"
 
 namespace Brindle::Scene {
 
 namespace {
 
+using Brindle::UI::SpriteKind;
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
@@ -22,7 +24,6 @@ using engine::ui::ButtonVisualState;
 using engine::ui::FontStyle;
 using engine::ui::Image;
 using engine::ui::RectTransform;
-using engine::ui::SpriteKind;
 using engine::ui::Text;
 
 // Sizes and places in reference canvas units (1080x1920).
@@ -90,7 +91,7 @@ RectTransform& Place(engine::Scene& scene, const std::string& name, GameObject& 
 
 Image& Paint(RectTransform& rect, SpriteKind sprite, Color color) {
   auto& image = rect.GetGameObject().AddComponent<Image>();
-  image.SetSprite(sprite);
+  UI::GameSprites::Show(image, sprite);
   image.SetColor(color);
   return image;
 }

@@ -13,9 +13,9 @@ namespace Brindle::Scene {
 
 namespace {
 
+using Brindle::UI::SpriteKind;
 using engine::GameObject;
 using engine::Vector2;
-using engine::ui::SpriteKind;
 using Palette = ScreensPalette;
 using Views::HomeView;
 

@@ -6,9 +6,9 @@ namespace Brindle::Scene {
 
 namespace {
 
+using Brindle::UI::SpriteKind;
 using engine::GameObject;
 using engine::Vector2;
-using engine::ui::SpriteKind;
 using Palette = ScreensPalette;
 
 // Over the screens, under the house ads and the review prompt.

@@ -12,10 +12,10 @@ namespace Brindle::Scene {
 
 namespace {
 
+using Brindle::UI::SpriteKind;
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector2;
-using engine::ui::SpriteKind;
 using Views::SettingsView;
 using Palette = ScreensPalette;
 

@@ -8,6 +8,7 @@
 #include "game/Behaviours/Ambient/PulseRoundTripBehaviour.h"
 #include "game/Scene/ScreensPalette.h"
 #include "game/UI/FollowGraphicBehaviour.h"
+#include "game/UI/GameSprites.h"
 #include "game/UI/RotateBehaviour.h"
 
 namespace Brindle::Scene {
@@ -77,9 +78,9 @@ GameObject& ScreensWidgets::Node(GameObject& parent, const std::string& name, co
 }
 
 ui::Image& ScreensWidgets::Sprite(GameObject& parent, const std::string& name, const Placement& placement,
-                                  ui::SpriteKind kind, engine::Color color) {
+                                  Brindle::UI::SpriteKind kind, engine::Color color) {
   auto& image = Node(parent, name, placement).AddComponent<ui::Image>();
-  image.SetSprite(kind);
+  UI::GameSprites::Show(image, kind);
   image.SetColor(color);
   image.SetRaycastTarget(false);
   return image;
@@ -107,9 +108,9 @@ ui::Button& ScreensWidgets::Button(GameObject& parent, const std::string& name, 
   hitArea.SetColor({1, 1, 1, 0});
   const Vector2 size = placement.size;
   Sprite(object, "Lip", {{0.5f, 0.5f}, {0, -LipDepth / 2}, {size.x, size.y - LipDepth}},
-         ui::SpriteKind::RoundedRectangle, lip);
+         Brindle::UI::SpriteKind::RoundedRectangle, lip);
   auto& faceImage = Sprite(object, "Face", {{0.5f, 0.5f}, {0, LipDepth / 2}, {size.x, size.y - LipDepth}},
-                           ui::SpriteKind::RoundedRectangle, face);
+                           Brindle::UI::SpriteKind::RoundedRectangle, face);
   Label(faceImage.GetGameObject(), "Label", {{0.5f, 0.5f}, {0, 0}, {size.x - 40, size.y - LipDepth}}, label,
         fontSize);
   auto& button = object.AddComponent<ui::Button>();
@@ -133,7 +134,7 @@ GameObject& ScreensWidgets::Shine(GameObject& face, engine::Vector2 faceSize) {
   GameObject& mask = Group(face, "Shine Mask");
   mask.AddComponent<ui::RectMask>();
   auto& streak = Sprite(mask, "Shine Streak", {{0.5f, 0.5f}, {0, 0}, {ShineWidth, faceSize.y * 1.5f}},
-                        ui::SpriteKind::RoundedRectangle, ShineColor);
+                        Brindle::UI::SpriteKind::RoundedRectangle, ShineColor);
   GameObject& object = streak.GetGameObject();
   object.GetTransform().SetLocalEulerAngles({0, 0, ShineSlantDegrees});
   // From beyond the left edge to beyond the right, then back out of sight at once.
@@ -147,8 +148,8 @@ GameObject& ScreensWidgets::Shine(GameObject& face, engine::Vector2 faceSize) {
 }
 
 GameObject& ScreensWidgets::Badge(GameObject& widget) {
-  auto& dot =
-      Sprite(widget, "Badge", {{1, 1}, {-18, -18}, {70, 70}}, ui::SpriteKind::Circle, ScreensPalette::Red);
+  auto& dot = Sprite(widget, "Badge", {{1, 1}, {-18, -18}, {70, 70}}, Brindle::UI::SpriteKind::Circle,
+                     ScreensPalette::Red);
   Label(dot.GetGameObject(), "Mark", {{0.5f, 0.5f}, {0, 2}, {70, 70}}, "!", 50);
   auto& beat = dot.GetGameObject().AddComponent<Behaviours::BeatBehaviour>();
   beat.frequency = BadgeBeatFrequency;
@@ -157,7 +158,8 @@ GameObject& ScreensWidgets::Badge(GameObject& widget) {
 }
 
 ui::Slider& ScreensWidgets::Gauge(GameObject& parent, const std::string& name, const Placement& placement) {
-  auto& track = Sprite(parent, name, placement, ui::SpriteKind::RoundedRectangle, ScreensPalette::Gold);
+  auto& track =
+      Sprite(parent, name, placement, Brindle::UI::SpriteKind::RoundedRectangle, ScreensPalette::Gold);
   track.GetGameObject().AddComponent<ui::RectMask>();
   GameObject& missing = Group(track.GetGameObject(), "Missing");
   missing.AddComponent<ui::Image>().SetColor(ScreensPalette::SlotGrey);
@@ -171,20 +173,20 @@ ui::Slider& ScreensWidgets::Gauge(GameObject& parent, const std::string& name, c
 }
 
 GameObject& ScreensWidgets::Coin(GameObject& parent, const std::string& name, const Placement& placement) {
-  auto& rim = Sprite(parent, name, placement, ui::SpriteKind::Circle, ScreensPalette::GoldDeep);
-  Sprite(rim.GetGameObject(), "Face", {{0.5f, 0.5f}, {0, 0}, placement.size}, ui::SpriteKind::Coin,
+  auto& rim = Sprite(parent, name, placement, Brindle::UI::SpriteKind::Circle, ScreensPalette::GoldDeep);
+  Sprite(rim.GetGameObject(), "Face", {{0.5f, 0.5f}, {0, 0}, placement.size}, Brindle::UI::SpriteKind::Coin,
          ScreensPalette::Gold);
   return rim.GetGameObject();
 }
 
 ui::Image& ScreensWidgets::Sunburst(GameObject& parent, const std::string& name, const Placement& placement) {
   const Vector2 size = placement.size;
-  auto& glow = Sprite(parent, name, placement, ui::SpriteKind::Circle, {1, 0.93f, 0.55f, 0.22f});
+  auto& glow = Sprite(parent, name, placement, Brindle::UI::SpriteKind::Circle, {1, 0.93f, 0.55f, 0.22f});
   GameObject& rays = Node(glow.GetGameObject(), "Rays", {{0.5f, 0.5f}, {0, 0}, size});
   rays.AddComponent<UI::RotateBehaviour>().speed = RaySpeed;
   for (int index = 0; index < RayCount; ++index) {
     auto& ray = Sprite(rays, "Ray", {{0.5f, 0.5f}, {0, 0}, {size.x * 1.7f, size.y * 0.11f}},
-                       ui::SpriteKind::RoundedRectangle, ScreensPalette::Rays);
+                       Brindle::UI::SpriteKind::RoundedRectangle, ScreensPalette::Rays);
     ray.GetTransform().SetLocalEulerAngles({0, 0, 180.0f * static_cast<float>(index) / RayCount});
     ray.GetGameObject().AddComponent<UI::FollowGraphicBehaviour>().source = &glow;
   }
@@ -193,20 +195,20 @@ ui::Image& ScreensWidgets::Sunburst(GameObject& parent, const std::string& name,
 
 ui::Image& ScreensWidgets::RimmedStar(GameObject& parent, const std::string& name,
                                       const Placement& placement) {
-  auto& rim = Sprite(parent, name, placement, ui::SpriteKind::Star, ScreensPalette::White);
+  auto& rim = Sprite(parent, name, placement, Brindle::UI::SpriteKind::Star, ScreensPalette::White);
   auto& inside = Sprite(rim.GetGameObject(), "Gold",
                         {{0.5f, 0.5f}, {0, -placement.size.y * 0.03f}, placement.size * StarInnerShare},
-                        ui::SpriteKind::Star, ScreensPalette::Gold);
+                        Brindle::UI::SpriteKind::Star, ScreensPalette::Gold);
   inside.GetGameObject().AddComponent<UI::FollowGraphicBehaviour>().source = &rim;
   return rim;
 }
 
-engine::Template ScreensWidgets::SpriteTemplate(const std::string& name, Vector2 size, ui::SpriteKind kind,
-                                                engine::Color color) {
+engine::Template ScreensWidgets::SpriteTemplate(const std::string& name, Vector2 size,
+                                                Brindle::UI::SpriteKind kind, engine::Color color) {
   return {name, [size, kind, color](GameObject& root) {
             root.AddComponent<ui::RectTransform>().SetSizeDelta(size);
             auto& image = root.AddComponent<ui::Image>();
-            image.SetSprite(kind);
+            UI::GameSprites::Show(image, kind);
             image.SetColor(color);
             image.SetRaycastTarget(false);
           }};

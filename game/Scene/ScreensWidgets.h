@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/SpriteShape.h"
 #include "engine/ui/Text.h"
+#include "game/UI/SpriteKind.h"
 
 namespace Brindle::Scene {
 
@@ -35,7 +35,7 @@ class ScreensWidgets {
   engine::GameObject& Node(engine::GameObject& parent, const std::string& name, const Placement& placement);
   // A sprite filling a fixed-size rectangle; it lets presses through unless told otherwise.
   engine::ui::Image& Sprite(engine::GameObject& parent, const std::string& name, const Placement& placement,
-                            engine::ui::SpriteKind kind, engine::Color color);
+                            Brindle::UI::SpriteKind kind, engine::Color color);
   // A translucent rectangle over the whole parent that catches presses.
   engine::ui::Image& Backdrop(engine::GameObject& parent, engine::Color color);
   // Bold outlined text in a fixed-size rectangle.
@@ -66,7 +66,7 @@ class ScreensWidgets {
 
   // A template of one fixed-size sprite (the customer row's figures).
   static engine::Template SpriteTemplate(const std::string& name, engine::Vector2 size,
-                                         engine::ui::SpriteKind kind, engine::Color color);
+                                         Brindle::UI::SpriteKind kind, engine::Color color);
   // A template of one bold outlined label.
   static engine::Template LabelTemplate(const std::string& name, engine::Vector2 size,
                                         const std::string& text, float fontSize, engine::Color color);

@@ -4,10 +4,10 @@ namespace Brindle::Scene {
 
 namespace {
 
+using Brindle::UI::SpriteKind;
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
-using engine::ui::SpriteKind;
 using enum SkinLooks::ScannerExtra;
 using enum SkinLooks::CartExtra;
 

@@ -8,9 +8,9 @@
 namespace Brindle::Scene {
 
 namespace {
+using Brindle::UI::SpriteKind;
 using engine::GameObject;
 using engine::Vector2;
-using engine::ui::SpriteKind;
 using Palette = ScreensPalette;
 namespace layout = SkinStandsLayout;
 

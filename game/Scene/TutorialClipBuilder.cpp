@@ -9,12 +9,12 @@ namespace Brindle::Scene {
 
 namespace {
 
+using Brindle::UI::SpriteKind;
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 using engine::ui::RectTransform;
-using engine::ui::SpriteKind;
 using MiniGames::Scanning::TutorialVideoPlayer;
 using Palette = ScreensPalette;
 

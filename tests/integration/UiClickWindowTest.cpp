@@ -120,7 +120,7 @@ Button& AddButton(engine::Scene& scene, engine::GameObject& canvas, const std::s
   rect.SetAnchors({0, 0}, {0, 0});
   rect.SetSizeDelta({200, 100});
   rect.SetAnchoredPosition(center);
-  object.AddComponent<Image>().SetSprite(SpriteKind::RoundedRectangle);
+  object.AddComponent<Image>();
   auto& button = object.AddComponent<Button>();
   button.OnClick().AddListener([&clicks] { ++clicks; });
   return button;

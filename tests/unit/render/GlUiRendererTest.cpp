@@ -18,7 +18,8 @@
 #include "engine/ui/ImageFill.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SpriteShape.h"
+#include "engine/ui/SpriteDistance.h"
+#include "engine/ui/SpriteShapes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
 #include "engine/ui/UiSystem.h"
@@ -37,6 +38,23 @@ constexpr int Height = 960;
 constexpr Color Blue{0, 0, 1, 1};
 constexpr Color Red{1, 0, 0, 1};
 constexpr Color White{1, 1, 1, 1};
+
+// Shapes that use each distance helper the UI program offers, in GLSL and in C++.
+const SpriteShape TestShapes[] = {
+    {"Disc", "  return length(p) - 1.0;", [](Vector2 p, float) { return glm::length(p) - 1.0f; }},
+    {"Round box", "  return BoxDistance(vec2(p.x * aspect, p.y), vec2(aspect, 1.0) - vec2(0.4)) - 0.4;",
+     [](Vector2 p, float aspect) {
+       return sdf::BoxDistance({p.x * aspect, p.y}, Vector2(aspect, 1) - 0.4f) - 0.4f;
+     }},
+    {"Triangle", "  return TriangleDistance(p, vec2(-0.9, -0.8), vec2(0.9, -0.8), vec2(0.0, 0.9));",
+     [](Vector2 p, float) {
+       return sdf::TriangleDistance(p, {-0.9f, -0.8f}, {0.9f, -0.8f}, {0.0f, 0.9f});
+     }},
+    {"Stroke", "  return SegmentDistance(p, vec2(-0.7, -0.5), vec2(0.6, 0.5)) - 0.3;",
+     [](Vector2 p, float) {
+       return sdf::SegmentDistance(p, {-0.7f, -0.5f}, {0.6f, 0.5f}) - 0.3f;
+     }},
+};
 
 bool Near(const Color& a, const Color& b, float tolerance = 0.05f) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
@@ -60,7 +78,9 @@ class GlUiRendererTest : public testing::Test {
     auto& canvas = CreateUiObject(scene, "Canvas").AddComponent<Canvas>();
     canvas.SetReferenceResolution({Width, Height});
     canvasObject = &canvas.GetGameObject();
+    for (const SpriteShape& shape : TestShapes) ui.Sprites().Register(shape);
   }
+  SpriteId Shape(const char* name) const { return ui.Sprites().Find(name); }
   void TearDown() override { render.reset(); }
 
   // A fixed-size object centred at a point of its parent, measured from the parent's lower left.
@@ -72,7 +92,7 @@ class GlUiRendererTest : public testing::Test {
     rect.SetAnchoredPosition(center);
     return object;
   }
-  Image& AddImage(GameObject& parent, Vector2 center, Vector2 size, SpriteKind sprite, Color color) {
+  Image& AddImage(GameObject& parent, Vector2 center, Vector2 size, SpriteId sprite, Color color) {
     auto& image = AddRect("image", parent, center, size).AddComponent<Image>();
     image.SetSprite(sprite);
     image.SetColor(color);
@@ -109,7 +129,7 @@ class GlUiRendererTest : public testing::Test {
 };
 
 TEST_F(GlUiRendererTest, AnImageAndATextDrawOverTheSceneAndLeaveTheRestAlone) {
-  AddImage(*canvasObject, {270, 480}, {240, 120}, SpriteKind::RoundedRectangle, Red);
+  AddImage(*canvasObject, {270, 480}, {240, 120}, Shape("Round box"), Red);
   AddText({270, 240}, {240, 120}, "OK");
   const Texture frame = DrawFrame();
 
@@ -135,10 +155,10 @@ TEST_F(GlUiRendererTest, GlyphsAddedAfterTheFirstUploadAreDrawnToo) {
   EXPECT_GT(after, before + 500);
 }
 
-// Every sprite and fill, drawn on the GPU, against the CPU functions it ports, anti-aliased edges
-// included.
+// Registered sprites and every fill, drawn on the GPU, against their C++ distances, anti-aliased
+// edges included.
 struct SpriteCase {
-  SpriteKind sprite;
+  const char* shape;
   ImageFill fill;
 };
 
@@ -148,7 +168,8 @@ TEST_P(GlUiSpriteTest, MatchesTheCpuCoverageAwayFromEdges) {
   const SpriteCase& shape = GetParam();
   const Vector2 center(270, 480);
   const Vector2 size(300, 200);
-  Image& image = AddImage(*canvasObject, center, size, shape.sprite, Red);
+  const SpriteId sprite = Shape(shape.shape);
+  Image& image = AddImage(*canvasObject, center, size, sprite, Red);
   image.SetFillMethod(shape.fill.method);
   image.SetFillAmount(shape.fill.amount);
   image.SetFillOrigin(shape.fill.origin);
@@ -172,7 +193,7 @@ TEST_P(GlUiSpriteTest, MatchesTheCpuCoverageAwayFromEdges) {
         settled = settled && FillCoverage(shape.fill, uvOf(centre + step)) == fill;
       }
       if (!settled) continue;
-      const float coverage = SpriteCoverage(shape.sprite, uvOf(centre), size.x / size.y, edge) * fill;
+      const float coverage = ui.Sprites().Coverage(sprite, uvOf(centre), size.x / size.y, edge) * fill;
       ++compared;
       if (coverage > 0.5f) ++inside;
       const Color expected{coverage, 0, 1 - coverage, 1};
@@ -188,22 +209,58 @@ TEST_P(GlUiSpriteTest, MatchesTheCpuCoverageAwayFromEdges) {
 
 INSTANTIATE_TEST_SUITE_P(
     SpritesAndFills, GlUiSpriteTest,
-    testing::Values(SpriteCase{SpriteKind::None, {FillMethod::Horizontal, 0.3f, FillOrigin::Left, true}},
-                    SpriteCase{SpriteKind::RoundedRectangle,
-                               {FillMethod::Horizontal, 0.6f, FillOrigin::Right, true}},
-                    SpriteCase{SpriteKind::Circle, {FillMethod::Radial360, 0.5f, FillOrigin::Bottom, true}},
-                    SpriteCase{SpriteKind::Ring, {FillMethod::Radial360, 0.3f, FillOrigin::Top, false}},
-                    SpriteCase{SpriteKind::Star, {FillMethod::Radial360, 0.8f, FillOrigin::Left, true}},
-                    SpriteCase{SpriteKind::Heart, {FillMethod::Radial360, 0.25f, FillOrigin::Right, false}},
-                    SpriteCase{SpriteKind::Arrow, {}}, SpriteCase{SpriteKind::Check, {}},
-                    SpriteCase{SpriteKind::Coin, {}}, SpriteCase{SpriteKind::Person, {}}),
+    testing::Values(SpriteCase{"Rectangle", {FillMethod::Horizontal, 0.3f, FillOrigin::Left, true}},
+                    SpriteCase{"Round box", {FillMethod::Horizontal, 0.6f, FillOrigin::Right, true}},
+                    SpriteCase{"Disc", {FillMethod::Radial360, 0.5f, FillOrigin::Bottom, true}},
+                    SpriteCase{"Disc", {FillMethod::Radial360, 0.3f, FillOrigin::Top, false}},
+                    SpriteCase{"Triangle", {FillMethod::Radial360, 0.8f, FillOrigin::Left, true}},
+                    SpriteCase{"Stroke", {FillMethod::Radial360, 0.25f, FillOrigin::Right, false}},
+                    SpriteCase{"Triangle", {}}),
     [](const testing::TestParamInfo<SpriteCase>& info) {
-      return "Sprite" + std::to_string(static_cast<int>(info.param.sprite)) + "Fill" +
-             std::to_string(static_cast<int>(info.param.fill.method));
+      std::string name = info.param.shape;
+      std::erase(name, ' ');
+      return name + "Fill" + std::to_string(static_cast<int>(info.param.fill.method)) + "_" +
+             std::to_string(info.index);
     });
 
+TEST_F(GlUiRendererTest, TheProgramIsBuiltFromTheShapesRegisteredAndRebuiltWhenMoreAre) {
+  const SpriteId left =
+      ui.Sprites().Register({"Left half", "  return p.x;", [](Vector2 p, float) { return p.x; }});
+  AddImage(*canvasObject, {270, 680}, {200, 200}, left, Red);
+  const Texture first = DrawFrame();
+  EXPECT_EQ(CountNear(first, {170, 580}, {270, 780}, Red), 100 * 200);
+  EXPECT_EQ(CountNear(first, {271, 580}, {370, 780}, Red), 0);
+
+  // Registered after the program was built: the next frame's program has it too.
+  const SpriteId lower =
+      ui.Sprites().Register({"Lower half", "  return p.y;", [](Vector2 p, float) { return p.y; }});
+  AddImage(*canvasObject, {270, 280}, {200, 200}, lower, Red);
+  const Texture second = DrawFrame();
+  EXPECT_EQ(CountNear(second, {170, 180}, {370, 280}, Red), 200 * 100);
+  EXPECT_EQ(CountNear(second, {170, 281}, {370, 380}, Red), 0);
+  EXPECT_EQ(CountNear(second, {170, 580}, {270, 780}, Red), 100 * 200) << "the first shape still draws";
+}
+
+TEST_F(GlUiRendererTest, AnUnregisteredIdOrAShapeThatDoesNotCompileStopsTheFrameWithItsName) {
+  Image& image = AddImage(*canvasObject, {270, 480}, {200, 200}, SpriteId{42}, Red);
+  try {
+    DrawFrame();
+    FAIL() << "drew an unregistered sprite";
+  } catch (const RenderError& e) {
+    EXPECT_NE(std::string(e.what()).find("sprite id 42"), std::string::npos) << e.what();
+  }
+  image.SetSprite(
+      ui.Sprites().Register({"Broken", "  return nonsense;", [](Vector2, float) { return 0.0f; }}));
+  try {
+    DrawFrame();
+    FAIL() << "drew with a shape whose GLSL does not compile";
+  } catch (const RenderError& e) {
+    EXPECT_NE(std::string(e.what()).find("Broken"), std::string::npos) << e.what();
+  }
+}
+
 TEST_F(GlUiRendererTest, AHalfRadialFillLeavesHalfTheCircleEmpty) {
-  Image& image = AddImage(*canvasObject, {270, 480}, {200, 200}, SpriteKind::Circle, Red);
+  Image& image = AddImage(*canvasObject, {270, 480}, {200, 200}, Shape("Disc"), Red);
   image.SetFillMethod(FillMethod::Radial360);
   image.SetFillOrigin(FillOrigin::Bottom);
   image.SetFillAmount(0.5f);
@@ -216,23 +273,10 @@ TEST_F(GlUiRendererTest, AHalfRadialFillLeavesHalfTheCircleEmpty) {
   EXPECT_EQ(right, 0);
 }
 
-TEST_F(GlUiRendererTest, TheArrowShowsNoSeamWhereItsShaftMeetsItsHead) {
-  // 210 pixels wide, so the join (a tenth of the half width right of the centre) falls on a pixel centre.
-  AddImage(*canvasObject, {270, 480}, {210, 210}, SpriteKind::Arrow, Red);
-  const Texture frame = DrawFrame();
-
-  // The axis from just past the tail (x -0.85 of the half size) to just short of the tip (0.8).
-  for (const int y : {479, 480}) {
-    for (int x = 181; x < 354; ++x) {
-      EXPECT_TRUE(Near(frame.GetPixel(x, y), Red)) << x << "," << y;
-    }
-  }
-}
-
 TEST_F(GlUiRendererTest, AMaskedChildDrawsNothingOutsideTheMask) {
   GameObject& mask = AddRect("mask", *canvasObject, {270, 480}, {100, 100});
   mask.AddComponent<RectMask>();
-  AddImage(mask, {50, 50}, {300, 300}, SpriteKind::None, Red);
+  AddImage(mask, {50, 50}, {300, 300}, SpriteId{}, Red);
   const Texture frame = DrawFrame();
 
   EXPECT_EQ(CountNear(frame, {220, 430}, {320, 530}, Red), 100 * 100);

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
+#include "engine/ui/UiSystem.h"
 #include "game/Automation/ScanningStrategy.h"
 #include "game/Enums/SceneStateType.h"
 #include "game/ViewModels/ScanningMiniGameViewModel.h"
@@ -71,7 +72,8 @@ TEST(TutorialVideoTest, TheHelpButtonPlaysAHandTurningTheItemUntilItsBarcodeShow
   EXPECT_EQ(dim->GetComponent<engine::ui::RectTransform>()->GetScreenRect(), screen);
   const float aspect = screen.Width() / screen.Height();
   for (engine::Vector2 corner : {engine::Vector2{0, 0}, {1, 0}, {0, 1}, {1, 1}})
-    EXPECT_FLOAT_EQ(engine::ui::SpriteCoverage(dim->GetSprite(), corner, aspect), 1);
+    EXPECT_FLOAT_EQ(
+        engine::ui::UiSystem::Of(dim->GetScene()).Sprites().Coverage(dim->GetSprite(), corner, aspect), 1);
 
   std::vector<ClipFrame> frames;
   for (int frame = 0; frame < 1200 && clip.IsPlaying(); ++frame) {

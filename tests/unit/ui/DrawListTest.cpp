@@ -37,11 +37,17 @@ class DrawListTest : public UiFixture {
 };
 
 TEST_F(DrawListTest, ImagesBecomeQuadsInDrawOrder) {
+  const SpriteId disc = ui.Sprites().Register(
+      {"Disc", "  return length(p) - 1.0;", [](engine::Vector2 p, float) { return glm::length(p) - 1.0f; }});
+  const SpriteId ring =
+      ui.Sprites().Register({"Ring", "  return abs(length(p) - 0.8) - 0.2;", [](engine::Vector2 p, float) {
+                               return std::abs(glm::length(p) - 0.8f) - 0.2f;
+                             }});
   Image& back = AddImage("back", CanvasObject(), {540, 960}, {400, 200});
-  back.SetSprite(SpriteKind::RoundedRectangle);
+  back.SetSprite(disc);
   back.SetColor({0.2f, 0.4f, 0.6f, 1});
   Image& gauge = AddImage("gauge", back.GetGameObject(), {200, 100}, {100, 100});
-  gauge.SetSprite(SpriteKind::Ring);
+  gauge.SetSprite(ring);
   gauge.SetFillMethod(FillMethod::Radial360);
   gauge.SetFillAmount(1.7f);
   EXPECT_FLOAT_EQ(gauge.GetFillAmount(), 1);
@@ -57,7 +63,7 @@ TEST_F(DrawListTest, ImagesBecomeQuadsInDrawOrder) {
   const auto& list = ui.DrawList();
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].kind, UiDrawKind::Sprite);
-  EXPECT_EQ(list[0].sprite, SpriteKind::RoundedRectangle);
+  EXPECT_EQ(list[0].sprite, disc);
   EXPECT_EQ(list[0].color, (engine::Color{0.2f, 0.4f, 0.6f, 1}));
   EXPECT_NEAR(list[0].center.x, 270, 1e-3f);
   EXPECT_NEAR(list[0].center.y, 480, 1e-3f);
@@ -65,7 +71,7 @@ TEST_F(DrawListTest, ImagesBecomeQuadsInDrawOrder) {
   EXPECT_NEAR(list[0].size.y, 100, 1e-3f);
   EXPECT_EQ(list[0].clip, (Rect{{0, 0}, {540, 960}}));
 
-  EXPECT_EQ(list[1].sprite, SpriteKind::Ring);
+  EXPECT_EQ(list[1].sprite, ring);
   EXPECT_EQ(list[1].fill.method, FillMethod::Radial360);
   EXPECT_FLOAT_EQ(list[1].fill.amount, 0.4f);
   EXPECT_NEAR(list[1].rotation, std::numbers::pi_v<float> / 6, 1e-5f);

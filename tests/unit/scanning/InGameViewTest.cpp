@@ -27,13 +27,13 @@ class InGameViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     checkout.Frames(2);
-    view = checkout.Scene().FindComponent<InGameView>(true);
+    view = checkout.GetScene().FindComponent<InGameView>(true);
     ASSERT_NE(view, nullptr);
   }
 
   void PlayWithBot() {
     checkout.onInput = [this](engine::input::Input& input) {
-      if (checkout.SceneState() == SceneStateType::InGame) bot.Act(checkout.Scene(), input);
+      if (checkout.SceneState() == SceneStateType::InGame) bot.Act(checkout.GetScene(), input);
     };
   }
 

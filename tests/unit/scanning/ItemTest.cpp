@@ -17,7 +17,7 @@ class ItemTest : public ::testing::Test {
   void SetUp() override {
     checkout.Frames(2);
     const engine::Template& recipe = checkout.managers.prefabs->ItemPrefabs().front();
-    engine::GameObject& object = checkout.Scene().Instantiate(recipe, nullptr, {5, 3, 5});
+    engine::GameObject& object = checkout.GetScene().Instantiate(recipe, nullptr, {5, 3, 5});
     item = object.GetComponent<Item>();
     ASSERT_NE(item, nullptr);
     item->SetIsHolding(true);
@@ -43,7 +43,7 @@ TEST_F(ItemTest, DestroyTwiceRemovesOnceAfterTheFirstDelay) {
 TEST_F(ItemTest, HeldItemFloatsAndGlidesToItsNewParent) {
   checkout.Frames(30);
   EXPECT_NEAR(item->GetTransform().GetPosition().y, 3.0f, 1e-4f) << "no gravity while held";
-  engine::GameObject& target = checkout.Scene().CreateGameObject("Target");
+  engine::GameObject& target = checkout.GetScene().CreateGameObject("Target");
   target.GetTransform().SetPosition({6, 2, 4});
   item->SetParent(target.GetTransform());
   EXPECT_EQ(item->GetTransform().GetParent(), &target.GetTransform());

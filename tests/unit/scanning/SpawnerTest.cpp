@@ -23,7 +23,7 @@ TEST(SpawnerTest, BeltBringsTheRestOfTheStageAndStops) {
   EXPECT_EQ(checkout.manager->SpawnedCount(), 5);
   EXPECT_EQ(ItemsOnBelt(checkout).ChildCount(), 4u) << "items 1 to 4 queue on the belt";
   EXPECT_TRUE(checkout.Sensor().IsSensed()) << "the oldest waits at the head";
-  const auto* belt = checkout.Scene().FindComponent<Brindle::MiniGames::Scanning::ConveyorBelt>();
+  const auto* belt = checkout.GetScene().FindComponent<Brindle::MiniGames::Scanning::ConveyorBelt>();
   ASSERT_NE(belt, nullptr);
   EXPECT_EQ(belt->beltRigidbody->GetVelocity(), engine::Vector3(0, 0, 0))
       << "the belt stands while goods wait";
@@ -42,7 +42,7 @@ TEST(SpawnerTest, ItemsLostOffTheBeltAreReplacedSoTheStageStillEnds) {
 
   Brindle::Automation::ScanningStrategy bot;
   checkout.onInput = [&](engine::input::Input& input) {
-    if (checkout.SceneState() == SceneStateType::InGame) bot.Act(checkout.Scene(), input);
+    if (checkout.SceneState() == SceneStateType::InGame) bot.Act(checkout.GetScene(), input);
   };
   ASSERT_TRUE(
       checkout.RunUntil([&] { return checkout.SceneState() == SceneStateType::ResultVictory; }, StageFrames))
@@ -79,7 +79,7 @@ TEST(SpawnerTest, NothingIsTakenWhileTheBeltIsEmpty) {
   ASSERT_NE(checkout.Held(), nullptr) << "the title shows the stage's first item in the rotator";
   EXPECT_EQ(checkout.Held()->GetGameObject().GetName(),
             checkout.managers.prefabs->GetRandomPrefab(2, 0).name);
-  const auto* belt = checkout.Scene().FindComponent<Brindle::MiniGames::Scanning::ConveyorBelt>();
+  const auto* belt = checkout.GetScene().FindComponent<Brindle::MiniGames::Scanning::ConveyorBelt>();
   const engine::Vector3 alongTheBelt =
       belt->beltRigidbody->GetTransform().GetRotation() * engine::Vector3(0, 0, -2);
   EXPECT_LT(glm::distance(belt->beltRigidbody->GetVelocity(), alongTheBelt), 1e-4f)

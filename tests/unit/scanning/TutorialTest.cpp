@@ -22,12 +22,12 @@ using Brindle::ViewModels::ScanningMiniGameViewModel;
 using Brindle::Views::InGameView;
 
 ScanningMiniGameViewModel& ViewModel(CheckoutScene& checkout) {
-  return *checkout.Scene().FindComponent<ScanningMiniGameViewModel>(true);
+  return *checkout.GetScene().FindComponent<ScanningMiniGameViewModel>(true);
 }
 
 // Presses and releases the pointer over the middle of a UI object, as a player's tap.
 void Tap(CheckoutScene& checkout, const std::string& name) {
-  const engine::GameObject* object = engine::ui::FindUiObject(checkout.Scene(), name);
+  const engine::GameObject* object = engine::ui::FindUiObject(checkout.GetScene(), name);
   ASSERT_NE(object, nullptr) << name;
   const engine::Vector2 at = object->GetComponent<engine::ui::RectTransform>()->GetScreenRect().Center();
   checkout.onInput = [at](engine::input::Input& input) { input.InjectPress(at); };
@@ -56,7 +56,7 @@ struct ClipFrame {
 TEST(TutorialVideoTest, TheHelpButtonPlaysAHandTurningTheItemUntilItsBarcodeShowsThenTheScan) {
   CheckoutScene checkout{1};
   checkout.Frames(2);
-  auto& view = *checkout.Scene().FindComponent<InGameView>(true);
+  auto& view = *checkout.GetScene().FindComponent<InGameView>(true);
   Tap(checkout, "TutorialVideoButton");
   ASSERT_TRUE(view.tutorialVideoView->IsActiveInHierarchy());
   auto& clip = *view.videoPlayer;
@@ -127,24 +127,24 @@ TEST(TutorialVideoTest, TheHelpButtonPlaysAHandTurningTheItemUntilItsBarcodeShow
 TEST(TutorialVideoTest, PlayingHoldsGameTimeForTheClipLengthOfRealTime) {
   CheckoutScene checkout{1};
   checkout.Frames(2);
-  auto* view = checkout.Scene().FindComponent<InGameView>(true);
+  auto* view = checkout.GetScene().FindComponent<InGameView>(true);
   ASSERT_NE(view, nullptr);
   const float clip = view->videoPlayer->ClipLength();
   ASSERT_GT(clip, 1.0f);
-  const float gameTime = checkout.Scene().GetTime().time();
+  const float gameTime = checkout.GetScene().GetTime().time();
 
   view->OnPlayTutorialVideoButtonPushed();
   EXPECT_TRUE(checkout.manager->ShowTutorialVideo()->Value());
-  EXPECT_EQ(checkout.Scene().GetTime().timeScale(), 0);
+  EXPECT_EQ(checkout.GetScene().GetTime().timeScale(), 0);
   checkout.Frame();
   EXPECT_TRUE(view->tutorialVideoView->IsActiveInHierarchy());
   EXPECT_TRUE(view->videoPlayer->IsPlaying());
   checkout.Frames(static_cast<int>(clip * 60) - 3);
-  EXPECT_FLOAT_EQ(checkout.Scene().GetTime().time(), gameTime) << "the holding time does not grow";
+  EXPECT_FLOAT_EQ(checkout.GetScene().GetTime().time(), gameTime) << "the holding time does not grow";
   EXPECT_TRUE(checkout.manager->ShowTutorialVideo()->Value());
   checkout.Frames(4);
   EXPECT_FALSE(checkout.manager->ShowTutorialVideo()->Value());
-  EXPECT_EQ(checkout.Scene().GetTime().timeScale(), 1);
+  EXPECT_EQ(checkout.GetScene().GetTime().timeScale(), 1);
   checkout.Frame();
   EXPECT_FALSE(view->tutorialVideoView->IsActiveInHierarchy());
 }
@@ -157,7 +157,7 @@ TEST(TutorialVideoTest, StoppingEndsTheVideoAndItsPendingCallAtOnce) {
   checkout.Frames(30);
   EXPECT_TRUE(model.StopTutorialVideoCommand()->Execute());
   EXPECT_FALSE(checkout.manager->ShowTutorialVideo()->Value());
-  EXPECT_EQ(checkout.Scene().GetTime().timeScale(), 1);
+  EXPECT_EQ(checkout.GetScene().GetTime().timeScale(), 1);
   // A second video must not be cut short by the first one's delayed call.
   EXPECT_TRUE(model.PlayTutorialVideoCommand()->Execute(20.0f));
   checkout.Frames(60 * 11);
@@ -172,7 +172,7 @@ TEST(TutorialVideoTest, CommandsDoNothingOutsidePlay) {
   auto& model = ViewModel(checkout);
   EXPECT_FALSE(model.PlayTutorialVideoCommand()->Execute(4.0f));
   EXPECT_FALSE(checkout.manager->ShowTutorialVideo()->Value());
-  EXPECT_EQ(checkout.Scene().GetTime().timeScale(), 1);
+  EXPECT_EQ(checkout.GetScene().GetTime().timeScale(), 1);
   EXPECT_FALSE(model.StopTutorialVideoCommand()->Execute());
 }
 
@@ -192,7 +192,7 @@ TEST(TutorialMessagesTest, FirstStageShowsTheMessagesInTurnAroundTheFirstScan) {
   checkout.Frames(40);
   EXPECT_EQ(Read(checkout), (Flags{true, false, false, false})) << "the barcode is not in view yet";
   Brindle::Automation::ScanningStrategy bot;
-  checkout.onInput = [&](engine::input::Input& input) { bot.Act(checkout.Scene(), input); };
+  checkout.onInput = [&](engine::input::Input& input) { bot.Act(checkout.GetScene(), input); };
   bool sawTwo = false;
   ASSERT_TRUE(checkout.RunUntil(
       [&] {

@@ -48,7 +48,7 @@ class RewardViewTest : public ::testing::Test {
     }
     scene = std::make_unique<ScreensScene>(save.Path(), Group());
     WinAndClaim(*scene);
-    ASSERT_EQ(scene->State(), SceneStateType::RewardSkin);
+    ASSERT_EQ(scene->SceneState(), SceneStateType::RewardSkin);
     view = scene->screens.reward;
   }
   float BeforeOpen() { return view->BeforeOpenScale(); }
@@ -101,7 +101,7 @@ TEST_F(RewardViewTest, TheBoxOpensAndOffersTheScannerThenTheWayOut) {
   EXPECT_FALSE(timeline.First("done"));
 
   ASSERT_TRUE(scene->Press("RewardLoseButton"));
-  EXPECT_NE(scene->State(), SceneStateType::RewardSkin);
+  EXPECT_NE(scene->SceneState(), SceneStateType::RewardSkin);
   EXPECT_EQ(scene->managers.playerPrefs->AcquiredScannerSkinNames()->Value().find("ScannerBlue"),
             std::string::npos);
 }
@@ -128,7 +128,7 @@ TEST_F(RewardViewTest, TakingTheRewardBeforeTheLoseButtonOwnsAndWearsTheSkin) {
   timeline.Run(3);
   EXPECT_FALSE(timeline.First("lose"));
   ASSERT_TRUE(scene->Press("RewardDoneButton"));
-  EXPECT_NE(scene->State(), SceneStateType::RewardSkin);
+  EXPECT_NE(scene->SceneState(), SceneStateType::RewardSkin);
 }
 
 TEST_F(RewardViewTest, ACancelledAdKeepsTheOfferAndTheLoseButtonStillComes) {
@@ -170,11 +170,11 @@ TEST(RewardBoxTipsTest, AStageSkinClaimedOnTheSkinScreenComesAsTipsThatTheBoxPay
   scene.Frames(1);
   ASSERT_TRUE(scene.managers.skins->IsAcquiredScannerSkin("ScannerBlue"));
   ASSERT_TRUE(scene.Press("ChangeSkinBackButton"));
-  ASSERT_EQ(scene.State(), SceneStateType::Title);
+  ASSERT_EQ(scene.SceneState(), SceneStateType::Title);
   scene.FramesUntil([&] { return scene.Button("StartButton") != nullptr; });
 
   WinAndClaim(scene);
-  ASSERT_EQ(scene.State(), SceneStateType::RewardSkin);
+  ASSERT_EQ(scene.SceneState(), SceneStateType::RewardSkin);
   const std::int32_t coinsBeforeTheBox = scene.Coins();
   RewardView& box = *scene.screens.reward;
   EXPECT_EQ(box.earningTypeText->GetText(), "REWARD!");
@@ -264,7 +264,7 @@ TEST_P(RewardRevealTest, TheOpenedBoxShowsTheWonSkinInItsOwnLook) {
                          "MasterDataM", {StageRow{1}, StageRow{1}, StageRow{1}, skinStage, StageRow{2}},
                          {0, 1000000}, {0, 1000000}, {0, 1000000})));
   WinAndClaim(scene);
-  ASSERT_EQ(scene.State(), SceneStateType::RewardSkin);
+  ASSERT_EQ(scene.SceneState(), SceneStateType::RewardSkin);
   RewardView& box = *scene.screens.reward;
   scene.FramesUntil([&] { return box.AfterOpenScale() == 1; });
 
@@ -306,7 +306,7 @@ class DailyRewardViewTest : public ::testing::Test {
 };
 
 TEST_F(DailyRewardViewTest, ThePhasesBuildUpAndTheLoseButtonComesLast) {
-  ASSERT_EQ(scene->State(), SceneStateType::DailyReward);
+  ASSERT_EQ(scene->SceneState(), SceneStateType::DailyReward);
   EXPECT_EQ(view->dayCountText->GetText(), "DAY 2");
   EXPECT_EQ(view->earningAmountText->GetText(), "700");
   ScreenTimeline timeline(*scene);
@@ -321,7 +321,7 @@ TEST_F(DailyRewardViewTest, ThePhasesBuildUpAndTheLoseButtonComesLast) {
   ExpectAt(timeline.First("lose"), 3.5f, "lose button");
   const std::int32_t coins = scene->Coins();
   ASSERT_TRUE(scene->Press("DailyRewardLoseButton"));
-  EXPECT_NE(scene->State(), SceneStateType::DailyReward);
+  EXPECT_NE(scene->SceneState(), SceneStateType::DailyReward);
   EXPECT_EQ(scene->Coins(), coins);
 }
 
@@ -337,7 +337,7 @@ TEST_F(DailyRewardViewTest, TheAdGrantsTheRewardCountsItDownAndLeaves) {
   ScreenTimeline timeline(*scene);
   timeline.WatchText("amount", [&] { return view->earningAmountText->GetText(); });
   timeline.Watch("lose", [&] { return scene->IsShown("DailyRewardLoseButton"); });
-  timeline.Watch("left", [&] { return scene->State() != Brindle::Enums::SceneStateType::DailyReward; });
+  timeline.Watch("left", [&] { return scene->SceneState() != Brindle::Enums::SceneStateType::DailyReward; });
   timeline.Run(3.5f);
   // Leaving raises the stage, whose own reward amount the hidden screen then holds.
   ASSERT_TRUE(timeline.First("left"));

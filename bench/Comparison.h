@@ -14,6 +14,9 @@ struct Comparison {
 
 // Bench files declare their comparisons at static-initialisation time; Main prints them after the run.
 std::vector<Comparison>& Comparisons();
+// Figures that are not times (memory, counts), each a line with its baseline and goal, printed by Main
+// after the comparisons.
+std::vector<std::string>& FigureLines();
 
 struct ComparisonRegistrar {
   ComparisonRegistrar(std::string subject, std::string baseline, double maxRatio,

@@ -11,6 +11,11 @@ std::vector<Comparison>& Comparisons() {
   return comparisons;
 }
 
+std::vector<std::string>& FigureLines() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
 namespace {
 
 // Prints the usual console table and remembers each benchmark's time per iteration.
@@ -56,6 +61,8 @@ int main(int argc, char** argv) {
     std::printf("%-44s %11.1f ns   %-36s %11.1f ns %8.3fx  %s\n", c.subject.c_str(), subject->second,
                 c.baseline.c_str(), baselineNs, ratio, goal);
   }
+  if (!FigureLines().empty()) std::printf("\n");
+  for (const std::string& line : FigureLines()) std::printf("%s\n", line.c_str());
   if (missed > 0)
     std::printf("\n%d goal(s) missed in this run; shared machines are noisy, so run again before acting.\n",
                 missed);

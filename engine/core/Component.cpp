@@ -78,10 +78,12 @@ void Component::RefreshActivity() {
   const bool shouldLive = _enabled && _gameObject->IsActiveInHierarchy() && !IsDestroyed() && !_destroyQueued;
   if (shouldLive && !_live) {
     _live = true;
+    scene.RefreshRunning(*this);
     OnEnable();
     if (!_started) scene.QueueStart(*this);
   } else if (!shouldLive && _live) {
     _live = false;
+    scene.RefreshRunning(*this);
     OnDisable();
   }
   if (!_gameObject->IsActiveInHierarchy()) StopAllRoutines();
@@ -91,6 +93,7 @@ void Component::RunStart() {
   _startQueued = false;
   if (_started || !_live) return;
   _started = true;
+  GetScene().RefreshRunning(*this);
   Start();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class RequiredField;
+  friend class RunningComponents;
   friend class Scene;
 
   // Brings the hooks in line with "enabled and active in the hierarchy".
@@ -94,6 +96,9 @@ class Component : public Object {
   bool _started = false;
   bool _startQueued = false;
   bool _destroyQueued = false;
+  // Where the scene's frame passes visit it, and whether they do (live and started).
+  std::uint64_t _order = 0;
+  bool _running = false;
 };
 
 }  // namespace engine

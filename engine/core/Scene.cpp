@@ -18,6 +18,7 @@ Scene::Scene() {
 
 Scene::~Scene() {
   DestroyAllNow();
+  _running.Clear();
   _objects.clear();
   if (&Time::Main() == &_time) Time::SetMain(nullptr);
 }
@@ -137,7 +138,7 @@ void Scene::Frame(float unscaledDeltaTime) {
   int steps = 0;
   while (_fixedAccumulator >= fixedStep - 1e-9 && steps < MaxFixedStepsPerFrame) {
     _time._inFixedStep = true;
-    ForEachStartedComponent([](Component& c) { c.FixedUpdate(); });
+    ForEachRunningComponent([](Component& c) { c.FixedUpdate(); });
     RunHooks(FramePhase::PhysicsStep, _time.fixedDeltaTime());
     _time._inFixedStep = false;
     _fixedAccumulator -= fixedStep;
@@ -146,10 +147,10 @@ void Scene::Frame(float unscaledDeltaTime) {
   if (steps == MaxFixedStepsPerFrame) _fixedAccumulator = std::fmod(_fixedAccumulator, fixedStep);
 
   RunStarts();
-  ForEachStartedComponent([](Component& c) { c.Update(); });
+  ForEachRunningComponent([](Component& c) { c.Update(); });
   _routines.ResumeDue();
   RunHooks(FramePhase::Tweens, _time.deltaTime());
-  ForEachStartedComponent([](Component& c) { c.LateUpdate(); });
+  ForEachRunningComponent([](Component& c) { c.LateUpdate(); });
   RunHooks(FramePhase::Ui, unscaledDeltaTime);
   // Nothing is drawn after a fatal error: the picture would show state that was not kept.
   ThrowPendingFatal();
@@ -180,7 +181,11 @@ void Scene::ThrowPendingFatal() {
 }
 
 void Scene::RegisterComponent(Component& component) {
-  _components.push_back(&component);
+  component._order = _running.NextOrder();
+}
+
+void Scene::RefreshRunning(Component& component) {
+  _running.Refresh(component, component._live && component._started);
 }
 
 void Scene::QueueStart(Component& component) {
@@ -206,13 +211,10 @@ void Scene::RunStarts() {
   _startQueue.clear();
 }
 
+// Only live, started components: the sets of inactive areas cost nothing per frame.
 template <class Call>
-void Scene::ForEachStartedComponent(Call call) {
-  const std::size_t count = _components.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* component = _components[i];
-    if (component->_live && component->_started) Guarded([&] { call(*component); }, false);
-  }
+void Scene::ForEachRunningComponent(Call call) {
+  _running.ForEach([&](Component& component) { Guarded([&] { call(component); }, false); });
 }
 
 void Scene::DestroyDue() {
@@ -253,24 +255,26 @@ void Scene::DestroyComponentNow(Component& component) {
   component._destroyQueued = true;
   if (component._live) {
     component._live = false;
+    RefreshRunning(component);
     Guarded([&] { component.OnDisable(); }, true);
   }
   _routines.StopAll(component);
   if (component._awoken) Guarded([&] { component.OnDestroy(); }, true);
   _routines.StopAll(component);
   component.ExpireRefs();
+  _lostComponents.emplace_back(component.GetGameObject());
   _hasDestroyed = true;
 }
 
 void Scene::FreeDestroyed() {
   _hasDestroyed = false;
-  std::erase_if(_components, [](const Component* c) { return c->IsDestroyed(); });
   std::erase_if(_startQueue, [](const Ref<Component>& ref) { return ref == nullptr; });
-  for (const auto& object : _objects) {
-    if (!object->IsDestroyed()) {
+  for (const Ref<GameObject>& holder : _lostComponents) {
+    if (GameObject* object = holder.Get()) {
       std::erase_if(object->_components, [](const auto& c) { return c->IsDestroyed(); });
     }
   }
+  _lostComponents.clear();
   // Destroying an object frees its components; take it out of the list before its destructor runs.
   std::vector<std::unique_ptr<GameObject>> dead;
   std::erase_if(_objects, [&](std::unique_ptr<GameObject>& object) {

@@ -16,6 +16,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/RunningComponents.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 
@@ -112,6 +113,7 @@ class Scene {
   };
 
   void RegisterComponent(Component& component);
+  void RefreshRunning(Component& component);
   static void CheckRequiredFields(const std::vector<Ref<Component>>& components);
   bool DefersActivation(Component& component);
   void QueueStart(Component& component);
@@ -121,7 +123,7 @@ class Scene {
   void Guarded(Call&& call, bool finishFirst);
   void ThrowPendingFatal();
   template <class Call>
-  void ForEachStartedComponent(Call call);
+  void ForEachRunningComponent(Call call);
   void DestroyDue();
   void DestroyObjectNow(GameObject& object);
   void DestroyComponentNow(Component& component);
@@ -130,7 +132,9 @@ class Scene {
   Time _time;
   RoutineScheduler _routines{_time};
   std::vector<std::unique_ptr<GameObject>> _objects;
-  std::vector<Component*> _components;
+  RunningComponents _running;
+  // Surviving objects that lost a component this frame; their lists are tidied at the end of it.
+  std::vector<Ref<GameObject>> _lostComponents;
   std::vector<Ref<Component>> _startQueue;
   std::vector<PendingDestroy> _pendingDestroy;
   std::vector<Hook> _hooks;

@@ -99,6 +99,8 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view fall
 }
 
 void KeyValueStore::SetInt(std::string_view key, int value) {
+  if (_writeFailure) throw StoreWriteError(*_writeFailure);
+  if (Holds(key, std::int64_t{value})) return;
   const SqliteStatement::ResetOnExit reset(_upsert);
   _upsert.Bind(1, key);
   _upsert.Bind(2, std::int64_t{value});
@@ -106,10 +108,25 @@ void KeyValueStore::SetInt(std::string_view key, int value) {
 }
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+  if (_writeFailure) throw StoreWriteError(*_writeFailure);
+  if (Holds(key, value)) return;
   const SqliteStatement::ResetOnExit reset(_upsert);
   _upsert.Bind(1, key);
   _upsert.Bind(2, value);
   Commit(_upsert);
+}
+
+// A value already stored is on disk: writing it again would only cost a sync.
+bool KeyValueStore::Holds(std::string_view key, std::int64_t value) const {
+  const SqliteStatement::ResetOnExit reset(_select);
+  _select.Bind(1, key);
+  return _select.Step() && _select.ColumnType(0) == SQLITE_INTEGER && _select.ColumnInt64(0) == value;
+}
+
+bool KeyValueStore::Holds(std::string_view key, std::string_view value) const {
+  const SqliteStatement::ResetOnExit reset(_select);
+  _select.Bind(1, key);
+  return _select.Step() && _select.ColumnType(0) == SQLITE_TEXT && _select.ColumnText(0) == value;
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const {

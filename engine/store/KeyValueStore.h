@@ -56,6 +56,8 @@ class KeyValueStore {
  private:
   explicit KeyValueStore(const std::filesystem::path& file);
 
+  bool Holds(std::string_view key, std::int64_t value) const;
+  bool Holds(std::string_view key, std::string_view value) const;
   void Commit(SqliteStatement& statement);
 
   SqliteConnection _connection;

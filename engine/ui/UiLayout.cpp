@@ -69,19 +69,20 @@ void UiLayout::LayOutCanvas(Canvas& canvas) {
   const float scale = canvas.ScaleFactor(_screenSize);
   const Vector2 size = _screenSize / scale;
   // The canvas's own rectangle is the screen; keep its RectTransform telling the truth.
-  if (RectTransform* rect = canvas.GetComponent<RectTransform>()) {
+  RectTransform* rect = RectTransformOf(canvas.GetGameObject());
+  if (rect) {
     rect->SetAnchors({0, 0}, {0, 0});
     rect->SetPivot({0.5f, 0.5f});
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(size * 0.5f);
   }
   const CanvasSpace space{Scaling({scale, scale}), scale, Rect{{0, 0}, _screenSize}};
-  Place(canvas.GetGameObject(), Rect{-size * 0.5f, size * 0.5f}, Translation(size * 0.5f), space);
+  Place(canvas.GetGameObject(), rect, Rect{-size * 0.5f, size * 0.5f}, Translation(size * 0.5f), space);
 }
 
 void UiLayout::LayOutChild(GameObject& object, const Rect& parentRect, const Matrix3& parentToCanvas,
                            const CanvasSpace& space) {
-  const RectTransform* rectTransform = object.GetComponent<RectTransform>();
+  RectTransform* rectTransform = RectTransformOf(object);
   if (!rectTransform) return;
   const Rect inParent = rectTransform->RectInParent(parentRect);
   const Vector2 size = inParent.Size();
@@ -93,20 +94,41 @@ void UiLayout::LayOutChild(GameObject& object, const Rect& parentRect, const Mat
   const Matrix3 localToCanvas = parentToCanvas *
                                 Translation(inParent.min + pivot * size + Vector2(position)) *
                                 Rotation(rotation) * Scaling(Vector2(scale));
-  Place(object, Rect{-pivot * size, (Vector2(1, 1) - pivot) * size}, localToCanvas, space);
+  Place(object, rectTransform, Rect{-pivot * size, (Vector2(1, 1) - pivot) * size}, localToCanvas, space);
 }
 
-void UiLayout::Place(GameObject& object, const Rect& rect, const Matrix3& localToCanvas, CanvasSpace space) {
-  RectTransform* rectTransform = object.GetComponent<RectTransform>();
+const UiLayout::Roles& UiLayout::RolesOf(const Component& component) {
+  const std::type_info* type = &typeid(component);
+  if (const auto known = _roles.find(type); known != _roles.end()) return known->second;
+  const Roles roles{dynamic_cast<const RectTransform*>(&component) != nullptr,
+                    dynamic_cast<const Graphic*>(&component) != nullptr,
+                    dynamic_cast<const Button*>(&component) != nullptr,
+                    dynamic_cast<const HorizontalLayoutGroup*>(&component) != nullptr,
+                    dynamic_cast<const RectMask*>(&component) != nullptr};
+  return _roles.emplace(type, roles).first->second;
+}
+
+// The first RectTransform of the object, as GetComponent finds it.
+RectTransform* UiLayout::RectTransformOf(const GameObject& object) {
+  for (const auto& component : object.Components()) {
+    if (RolesOf(*component).rectTransform) return static_cast<RectTransform*>(component.get());
+  }
+  return nullptr;
+}
+
+void UiLayout::Place(GameObject& object, RectTransform* rectTransform, const Rect& rect,
+                     const Matrix3& localToCanvas, CanvasSpace space) {
   if (rectTransform)
     rectTransform->ApplyLayout(rect, localToCanvas, space.canvasToScreen, space.scale, _stamp);
   for (const auto& component : object.Components()) {
     if (!component->IsActiveAndEnabled()) continue;
-    if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
-      _drawOrder.push_back({Ref<Graphic>(graphic), space.clip});
-    if (auto* button = dynamic_cast<Button*>(component.get())) _buttons.emplace_back(button);
-    if (auto* group = dynamic_cast<HorizontalLayoutGroup*>(component.get())) group->Arrange(rect);
-    if (rectTransform && dynamic_cast<RectMask*>(component.get()))
+    // The roles come from dynamic_cast on this class, so these static casts are sound.
+    const Roles& roles = RolesOf(*component);
+    if (roles.graphic)
+      _drawOrder.push_back({Ref<Graphic>(static_cast<Graphic*>(component.get())), space.clip});
+    if (roles.button) _buttons.emplace_back(static_cast<Button*>(component.get()));
+    if (roles.layoutGroup) static_cast<HorizontalLayoutGroup*>(component.get())->Arrange(rect);
+    if (rectTransform && roles.mask)
       space.clip = Rect::Intersection(space.clip, rectTransform->GetScreenRect());
   }
   for (Transform* child : object.GetTransform().Children()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -17,6 +19,7 @@ class Scene;
 namespace engine::ui {
 
 class Canvas;
+class RectTransform;
 
 // A graphic in draw order with the screen rectangle it is clipped to.
 struct LaidOutGraphic {
@@ -40,6 +43,14 @@ class UiLayout {
   Vector2 ScreenSize() const { return _screenSize; }
 
  private:
+  // What a component is to the layout; it depends only on its class.
+  struct Roles {
+    bool rectTransform;
+    bool graphic;
+    bool button;
+    bool layoutGroup;
+    bool mask;
+  };
   struct CanvasSpace {
     Matrix3 canvasToScreen;
     float scale;
@@ -49,10 +60,15 @@ class UiLayout {
   void LayOutCanvas(Canvas& canvas);
   void LayOutChild(GameObject& object, const Rect& parentRect, const Matrix3& parentToCanvas,
                    const CanvasSpace& space);
-  void Place(GameObject& object, const Rect& rect, const Matrix3& localToCanvas, CanvasSpace space);
+  void Place(GameObject& object, RectTransform* rectTransform, const Rect& rect, const Matrix3& localToCanvas,
+             CanvasSpace space);
+  const Roles& RolesOf(const Component& component);
+  RectTransform* RectTransformOf(const GameObject& object);
 
   std::vector<LaidOutGraphic> _drawOrder;
   std::vector<Ref<Button>> _buttons;
+  // Every frame lays out every UI object; a cast per component and role would cost more than the rest.
+  std::unordered_map<const std::type_info*, Roles> _roles;
   Vector2 _screenSize{0, 0};
   int _stamp = 0;
 };

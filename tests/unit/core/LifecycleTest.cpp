@@ -86,6 +86,35 @@ TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivationAndDisabledComponentsS
                           "disabled.Update", "child.LateUpdate", "disabled.LateUpdate"));
 }
 
+// Components switched on and off by an earlier one's Update: an update pass still goes in scene order,
+// reaches a later component switched on in time, skips one switched off, and visits none twice.
+TEST_F(LifecycleTest, UpdatePassFollowsSceneOrderWhileComponentsComeAndGo) {
+  const auto add = [&](const char* name) {
+    return &scene.CreateGameObject(name).AddComponent<RecorderComponent>(journal, name);
+  };
+  RecorderComponent* a = add("a");
+  RecorderComponent* b = add("b");
+  add("c");
+  RecorderComponent* d = add("d");
+  RecorderComponent* e = add("e");
+  scene.Frame(Dt);
+  d->SetEnabled(false);
+  b->onUpdate = [&] {
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    d->SetEnabled(true);
+    e->GetGameObject().SetActive(false);
+    scene.CreateGameObject("late").AddComponent<RecorderComponent>(journal, "late");
+  };
+  journal.Clear();
+  scene.Frame(Dt);
+  EXPECT_THAT(
+      journal.entries,
+      ElementsAre("a.FixedUpdate", "b.FixedUpdate", "c.FixedUpdate", "e.FixedUpdate", "a.Update", "b.Update",
+                  "a.OnDisable", "a.OnEnable", "d.OnEnable", "e.OnDisable", "late.Awake", "late.OnEnable",
+                  "c.Update", "d.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate", "d.LateUpdate"));
+}
+
 TEST_F(LifecycleTest, DestroyWaitsForEndOfFrameAndTakesChildren) {
   auto& parent = scene.CreateGameObject("parent");
   auto& child = scene.CreateGameObject("child", &parent.GetTransform());

@@ -78,6 +78,35 @@ TEST_F(DurabilityTest, EveryWriteSyncsTheLogBeforeReturning) {
   EXPECT_EQ(vfs.LogSyncs(), 0) << "a read synced the log";
 }
 
+// A value already on disk needs no sync to be durable; the same number or text in the other type is a
+// change and is written.
+TEST_F(DurabilityTest, RewritingTheStoredValueSyncsNothingAndAChangedTypeIsWritten) {
+  InstrumentedVfs vfs;
+  auto store = KeyValueStore::Open(_file);
+  store->SetInt("coins", 7);
+  store->SetString("name", "Ada");
+  struct Write {
+    const char* name;
+    std::function<void()> write;
+    bool syncs;
+  };
+  const std::vector<Write> writes = {
+      {"same integer", [&] { store->SetInt("coins", 7); }, false},
+      {"same text", [&] { store->SetString("name", "Ada"); }, false},
+      {"integer as text", [&] { store->SetString("coins", "7"); }, true},
+      {"text back to integer", [&] { store->SetInt("coins", 7); }, true},
+      {"other integer", [&] { store->SetInt("coins", 8); }, true},
+  };
+  for (const Write& write : writes) {
+    vfs.ResetCount();
+    write.write();
+    EXPECT_EQ(vfs.LogSyncs() > 0, write.syncs) << write.name;
+  }
+  RawDatabase raw(_file);
+  EXPECT_EQ(raw.QueryText("SELECT typeof(value) || ':' || value FROM prefs WHERE key = 'coins'"),
+            "integer:8");
+}
+
 // The file is taken away under the open store; a write must not claim to have reached it.
 TEST_F(DurabilityTest, WriteToAFileThatWasTakenAwayFails) {
   const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> removals = {

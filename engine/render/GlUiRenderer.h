@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include <epoxy/gl.h>
-
 #include "engine/core/Math.h"
+#include "engine/render/GlApi.h"
 #include "engine/render/GlProgram.h"
 
 namespace engine::ui {

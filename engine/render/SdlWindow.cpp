@@ -1,7 +1,9 @@
 #include "engine/render/SdlWindow.h"
 
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
 #include <link.h>
+#endif
 
 #include <cstdlib>
 #include <string_view>
@@ -14,8 +16,18 @@ namespace engine::render {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// WebGL2 is OpenGL ES 3.0.
+constexpr int GlMajorVersion = 3;
+constexpr int GlMinorVersion = 0;
+constexpr int GlProfile = SDL_GL_CONTEXT_PROFILE_ES;
+constexpr const char* GlName = "WebGL2 (OpenGL ES 3.0)";
+#else
 constexpr int GlMajorVersion = 3;
 constexpr int GlMinorVersion = 3;
+constexpr int GlProfile = SDL_GL_CONTEXT_PROFILE_CORE;
+constexpr const char* GlName = "OpenGL 3.3 core";
+#endif
 constexpr const char* NoDisplayMessage =
     "no display to open a window on (set DISPLAY, or run with --offscreen or --headless)";
 
@@ -25,6 +37,7 @@ constexpr const char* NoDisplayMessage =
 // be for the game's one window anyway) leaves the blocks reachable and makes the next context
 // start without reloading the driver.
 void KeepGlDriversLoaded() {
+#ifndef __EMSCRIPTEN__
   dl_iterate_phdr(
       [](dl_phdr_info* info, std::size_t, void*) {
         const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
@@ -40,6 +53,24 @@ void KeepGlDriversLoaded() {
         return 0;
       },
       nullptr);
+#endif
+}
+
+#ifdef __EMSCRIPTEN__
+// The page's canvas is the one place to draw: an offscreen run draws there, at its fixed size and on
+// the fixed frame time, and is seen.
+constexpr bool HasOffscreenDriver = false;
+#else
+constexpr bool HasOffscreenDriver = true;
+#endif
+
+// A page always has somewhere to draw; a desktop needs a display server.
+bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+  return true;
+#else
+  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+#endif
 }
 
 }  // namespace
@@ -47,15 +78,15 @@ void KeepGlDriversLoaded() {
 SdlWindow::SdlWindow(WindowMode mode, int width, int height, const std::string& title) {
   // Without a display SDL would probe every backend (and the Wayland library prints its own
   // complaint) before falling back to a driver that shows nothing; say so plainly instead.
-  if (mode == WindowMode::Visible && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+  if (mode == WindowMode::Visible && !HasDisplay()) {
     throw RenderError(NoDisplayMessage);
   }
   // The offscreen driver must be chosen before video starts; it overrides any SDL_VIDEODRIVER.
-  if (mode == WindowMode::Offscreen)
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  const bool offscreenDriver = mode == WindowMode::Offscreen && HasOffscreenDriver;
+  if (offscreenDriver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   // The choice holds for this start only; a later window picks its own driver.
-  if (mode == WindowMode::Offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (offscreenDriver) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (!started) {
     throw RenderError(std::string(mode == WindowMode::Offscreen
                                       ? "cannot start SDL's offscreen video driver: "
@@ -71,11 +102,12 @@ SdlWindow::SdlWindow(WindowMode mode, int width, int height, const std::string& 
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, GlMajorVersion);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, GlMinorVersion);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, GlProfile);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL;
-  flags |= mode == WindowMode::Visible ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN;
+  if (mode == WindowMode::Visible) flags |= SDL_WINDOW_RESIZABLE;
+  if (offscreenDriver) flags |= SDL_WINDOW_HIDDEN;
   _window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!_window) {
@@ -89,10 +121,15 @@ SdlWindow::SdlWindow(WindowMode mode, int width, int height, const std::string& 
     const std::string error = SDL_GetError();
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw RenderError("cannot create an OpenGL 3.3 core context: " + error);
+    throw RenderError(std::string("cannot create an ") + GlName + " context: " + error);
   }
   KeepGlDriversLoaded();
+#ifdef __EMSCRIPTEN__
+  // The page draws a frame per display refresh, whatever the swap interval.
+  _vsync = true;
+#else
   if (mode == WindowMode::Visible) _vsync = SDL_GL_SetSwapInterval(1) == 0;
+#endif
 }
 
 SdlWindow::~SdlWindow() {

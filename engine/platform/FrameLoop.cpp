@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <utility>
 
 #ifdef __EMSCRIPTEN__
@@ -42,11 +43,8 @@ void RunBrowserFrame(void* argument) {
   int exitCode = Finish(loop->finished, std::move(failure));
   // The run's objects go (the store closes) before the page is told, so its last sync has everything.
   delete loop;
-  EM_ASM(
-      {
-        if (Module.onRunEnd) Module.onRunEnd($0);
-      },
-      exitCode);
+  const std::string tellThePage = "if (Module.onRunEnd) Module.onRunEnd(" + std::to_string(exitCode) + ");";
+  emscripten_run_script(tellThePage.c_str());
 }
 
 #endif

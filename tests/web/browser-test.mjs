@@ -19,9 +19,10 @@ const Seed = 7;
 // Software rendering on a loaded two-core machine: minutes, not seconds, for a few stages.
 const RunCeilingSeconds = 1800;
 const SaveDir = "/home/web_user/.local/share/brindle-mart";
+// A fresh save opens on the first checkout: swipe the goods round, tap, and let the game go on.
 const Script = [
-  "wait 30", "expect-state Title", "button StartButton", "wait 2", "expect-state InGame",
-  "tap 270 480", "wait 60", "drag 100 300 400 300 20", "wait 1s", "quit", ""].join("\n");
+  "wait 30", "expect-state InGame", "drag 150 500 400 500 20", "wait 40", "drag 400 450 150 450 15",
+  "tap 270 480", "wait 2s", "quit", ""].join("\n");
 
 const scratch = mkdtempSync(join(tmpdir(), "brindle-web-test-"));
 

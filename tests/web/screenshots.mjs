@@ -31,8 +31,10 @@ try {
   await browser.openPage();
   for (const [kind, stage] of firstOfKind) {
     const dir = `/shots-${stage}`;
-    const script = ["wait 90", "screenshot /tmp/title.png", "button StartButton", "wait 150",
-      "screenshot /tmp/play.png", "quit", ""].join("\n");
+    // The first stage opens straight on its checkout; the others on the title, with a start button.
+    const start = stage === 1 ? [] : ["button StartButton"];
+    const script = ["wait 90", "screenshot /tmp/title.png", ...start, "wait 150", "screenshot /tmp/play.png",
+      "quit", ""].join("\n");
     const query = `offscreen&seed=7&ads=instant&save-dir=${dir}&script=/tmp/shots.script`;
     await browser.load(`http://127.0.0.1:${server.address().port}/index.html?${query}`,
       { [`${dir}/player.db`]: saveAtStage(stage), "/tmp/shots.script": script });

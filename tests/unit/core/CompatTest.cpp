@@ -33,9 +33,12 @@ TEST(CompatTest, FloatingFromCharsAcceptsAndRefusesTheSameTextAsTheStandard) {
     double value = 0;
     const auto [end, error] = engine::FromChars(c.text.data(), c.text.data() + c.text.size(), value);
     EXPECT_EQ(error, c.error) << '"' << c.text << '"';
-    if (error != std::errc::invalid_argument)
+    if (error != std::errc::invalid_argument) {
       EXPECT_EQ(static_cast<std::size_t>(end - c.text.data()), c.consumed) << '"' << c.text << '"';
-    if (error == std::errc()) EXPECT_DOUBLE_EQ(value, c.value) << '"' << c.text << '"';
+    }
+    if (error == std::errc()) {
+      EXPECT_DOUBLE_EQ(value, c.value) << '"' << c.text << '"';
+    }
   }
 }
 

@@ -35,7 +35,7 @@ export class Browser {
     const profile = mkdtempSync(join(tmpdir(), "brindle-chromium-"));
     const args = ["--headless", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
       "--remote-debugging-port=0", `--user-data-dir=${profile}`, "--window-size=540,960",
-      "--no-first-run", "--no-default-browser-check", "--autoplay-policy=no-user-gesture-required",
+      "--no-first-run", "--no-default-browser-check", "--disable-breakpad", "--disable-crash-reporter", "--autoplay-policy=no-user-gesture-required",
       "about:blank"];
     // Chromium refuses its sandbox to root (CI runs as root).
     if (process.getuid?.() === 0) args.unshift("--no-sandbox");

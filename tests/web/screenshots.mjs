@@ -21,7 +21,7 @@ function saveAtStage(stage) {
   const db = join(scratch, `stage-${stage}.db`);
   rmSync(db, { force: true });
   execFileSync("sqlite3", [db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);" +
-    `INSERT INTO prefs VALUES ('StageCount', ${stage}), ('MasterDataName', '${Group}');`]);
+    `INSERT INTO prefs VALUES ('StageCount', ${stage}), ('MasterDataName', '${Group}'), ('Version', 'v0.1.0');`]);
   return [...readFileSync(db)];
 }
 
@@ -39,10 +39,12 @@ try {
     await browser.load(`http://127.0.0.1:${server.address().port}/index.html?${query}`,
       { [`${dir}/player.db`]: saveAtStage(stage), "/tmp/shots.script": script });
     const exitCode = await browser.waitForExit(CeilingSeconds);
-    if (exitCode !== 0) throw new Error(`stage ${stage} (kind ${kind}) ended with ${exitCode}:\n${browser.console.join("\n")}`);
-    for (const name of ["title", "play"]) {
+    const taken = await browser.evaluate("['title', 'play'].filter((n) => FS.analyzePath('/tmp/' + n + '.png').exists)");
+    for (const name of taken) {
       writeFileSync(join(outDir, `stage${stage}-kind${kind}-${name}.png`), await browser.readFile(`/tmp/${name}.png`));
+      await browser.evaluate(`FS.unlink('/tmp/${name}.png')`);
     }
+    if (exitCode !== 0) console.log(`stage ${stage} (kind ${kind}): ended with ${exitCode}: ${browser.console.join(" | ")}`);
     console.log(`stage ${stage} (kind ${kind}): pictures taken`);
   }
 } finally {

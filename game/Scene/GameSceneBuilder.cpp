@@ -19,7 +19,13 @@ namespace Brindle::Scene {
 
 namespace {
 
-void BuildMiniGames(engine::Scene& scene, const GameManagers& managers) {
+void BuildMiniGames(engine::Scene& scene, const GameManagers& managers,
+                    const std::vector<MiniGameBuild>& chosen) {
+  if (!chosen.empty()) {
+    for (const MiniGameBuild& build : chosen)
+      managers.application->miniGameManagers.emplace_back(&build(scene, managers));
+    return;
+  }
   for (const MiniGames::MiniGameModule& module : MiniGames::MiniGameModuleTable::Modules()) {
     managers.application->miniGameManagers.emplace_back(&module.build(scene, managers));
   }
@@ -63,7 +69,7 @@ GameScene GameSceneBuilder::Build(engine::app::Application& application, const G
       managers.application->mainLight = built.store.mainLight;
       managers.application->interiorUpdationObjects = built.store.interiorUpdationObjects;
     }
-    if (wanted(GamePart::MiniGames)) BuildMiniGames(scene, managers);
+    if (wanted(GamePart::MiniGames)) BuildMiniGames(scene, managers, parts.miniGames);
     if (wanted(GamePart::Screens)) built.screens = ScreensBuilder::Build(scene, managers);
     if (wanted(GamePart::SkinStands)) built.skinScreen = SkinStandsBuilder::Build(scene, managers);
     if (wanted(GamePart::UpgradeScreen)) built.upgradeView = &UpgradeScreenBuilder::Build(scene, managers);

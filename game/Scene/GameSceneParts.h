@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "game/MiniGames/MiniGameManagerBase.h"
 #include "game/Scene/GameOptions.h"
 #include "game/Scene/HouseAdScreenBuilder.h"
 #include "game/Scene/ManagersBuilder.h"
@@ -13,6 +14,9 @@
 #include "game/Views/UpdateInteriorView.h"
 
 namespace Brindle::Scene {
+
+// Builds one mini-game's stage area into the scene and returns its manager.
+using MiniGameBuild = std::function<MiniGames::MiniGameManagerBase&(engine::Scene&, const GameManagers&)>;
 
 // The pieces of the game scene beside its managers, in the order the scene builds them.
 enum class GamePart { Store, MiniGames, Screens, SkinStands, UpgradeScreen, HouseAdScreen };
@@ -27,6 +31,8 @@ struct GameSceneParts {
 
   std::vector<GamePart> parts = All();
   GameOptions options;
+  // The mini-games GamePart::MiniGames builds, in order; every module of the table when empty.
+  std::vector<MiniGameBuild> miniGames;
   // Runs once the managers exist and before any part: other tables, a test's own mini-game managers.
   std::function<void(engine::Scene&, GameManagers&)> afterManagers;
 };

@@ -1,22 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <set>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "StagePlayback.h"
 #include "StoredStateChecks.h"
-#include "support/ProcessRunner.h"
-#include "support/TempDir.h"
-
-using testsupport::RunProcess;
 
 namespace {
-
-const std::filesystem::path DataDirectory = std::filesystem::path(BRINDLE_SOURCE_DIR) / "data";
 
 // The curling stages of each group, early and late.
 struct CurlingStage {
@@ -25,37 +18,20 @@ struct CurlingStage {
   int day;
 };
 
-const std::vector<std::string> Common(const testsupport::TempDir& dir) {
-  return {"--headless",          "--ads",      "instant",          "--now",
-          "2026-03-27T10:00:00", "--save-dir", dir.Path().string()};
-}
-
-// A save whose stage counter points at the given stage of the group.
-void SeedSave(const testsupport::TempDir& dir, const CurlingStage& at) {
-  std::vector<std::string> firstLaunch = Common(dir);
-  firstLaunch.insert(firstLaunch.end(), {"--frames", "10"});
-  ASSERT_EQ(RunProcess(BRINDLE_EXECUTABLE, firstLaunch).exitCode, 0);
-  integration::StoreText(dir.Path() / "player.db", "MasterDataName", at.group);
-  integration::StoreInt(dir.Path() / "player.db", "StageCount", at.stage);
-}
-
-nlohmann::json ReadReport(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  return nlohmann::json::parse(in);
-}
+constexpr const char* Now = "2026-03-27T10:00:00";
 
 class CurlingStageTest : public testing::TestWithParam<CurlingStage> {};
 
 TEST_P(CurlingStageTest, AutoplayThrowsAndIsPaidTheScore) {
-  testsupport::TempDir dir;
-  SeedSave(dir, GetParam());
-  const auto report = dir.Path() / "report.json";
-  std::vector<std::string> arguments = Common(dir);
-  arguments.insert(arguments.end(), {"--autoplay", "--stages", "1", "--frames", "6000", "--seed", "5",
-                                     "--report", report.string()});
-  const auto result = RunProcess(BRINDLE_EXECUTABLE, arguments);
-  ASSERT_EQ(result.exitCode, 0) << result.err;
-  const nlohmann::json stages = ReadReport(report)["stages"];
+  integration::GameRun run;
+  run.save = testsupport::StoredSave::AtStage(GetParam().group, GetParam().stage);
+  run.seed = 5;
+  run.frames = 6000;
+  run.autoplayStages = 1;
+  run.now = Now;
+  const integration::GameRunResult played = integration::Play(run);
+  ASSERT_EQ(played.exitCode, 0) << testing::PrintToString(played.errors);
+  const nlohmann::json stages = played.report["stages"];
   ASSERT_EQ(stages.size(), 1u) << stages.dump(2);
   const nlohmann::json& stage = stages[0];
   EXPECT_EQ(stage["stage"], GetParam().stage);
@@ -79,26 +55,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Random taps, drags and holds on a curling stage end cleanly, with the stored state intact.
 TEST(CurlingMonkeyTest, RandomInputOnACurlingStageEndsCleanly) {
-  testsupport::TempDir dir;
-  SeedSave(dir, {"MasterDataM", 7, 2});
-  const auto report = dir.Path() / "report.json";
 #if defined(__SANITIZE_ADDRESS__)
   const int events = 300;
 #else
   const int events = 1500;
 #endif
-  std::vector<std::string> arguments = Common(dir);
-  arguments.insert(arguments.end(),
-                   {"--monkey", std::to_string(events), "--frames", std::to_string(events * 35), "--seed",
-                    "29", "--report", report.string()});
-  const auto result = RunProcess(BRINDLE_EXECUTABLE, arguments);
-  ASSERT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(result.err.find("error:"), std::string::npos) << result.err;
-  EXPECT_EQ(integration::IntegrityCheck(dir.Path() / "player.db"), "ok");
-  const auto stored = integration::StoredValues(dir.Path() / "player.db");
-  integration::ExpectStoredValuesInRange(stored, DataDirectory);
-  EXPECT_GE(std::stoi(stored.at("StageCount")), 7);
-  const nlohmann::json stages = ReadReport(report)["stages"];
+  integration::GameRun run;
+  run.save = testsupport::StoredSave::AtStage("MasterDataM", 7);
+  run.seed = 29;
+  run.monkeyEvents = events;
+  run.frames = events * 35;
+  run.now = Now;
+  const integration::GameRunResult played = integration::Play(run);
+  integration::ExpectEndedCleanly(played);
+  integration::ExpectStoredValuesInRange(played.stored, integration::SourceDataDirectory());
+  EXPECT_GE(std::stoi(played.stored.at("StageCount")), 7);
+  const nlohmann::json stages = played.report["stages"];
   ASSERT_FALSE(stages.empty()) << "the monkey plays the curling stage through";
   EXPECT_EQ(stages[0]["kind"], "Curling");
 }

@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include "StagePlayback.h"
-#include "StoredStateChecks.h"
 #include "support/ProcessRunner.h"
 #include "support/TempDir.h"
 
@@ -29,20 +28,11 @@ void PrintTo(const KindRow& row, std::ostream* out) {
 class MatchingAligningStagesTest : public testing::TestWithParam<KindRow> {};
 
 TEST_P(MatchingAligningStagesTest, TheBotWinsAndTheReportShowsTheKindStarsAndPay) {
-  testsupport::TempDir dir;
-  integration::PrepareSaveAtStage(dir.Path(), GetParam().group, GetParam().stage);
-  const nlohmann::json stage = integration::AutoplayOneStage(dir.Path(), 1);
-  ASSERT_FALSE(stage.is_null());
-  EXPECT_EQ(stage["stage"], GetParam().stage);
-  EXPECT_EQ(stage["kind"], GetParam().kind);
-  EXPECT_EQ(stage["result"], "victory");
-  const int stars = stage["stars"];
+  const int stars =
+      integration::ExpectAVictoryPaidForItsStars(GetParam().group, GetParam().stage, GetParam().kind);
   if (GetParam().kind == "Matching") {
     EXPECT_EQ(stars, 3);
   }
-  EXPECT_GE(stars, 1);
-  const nlohmann::json row = integration::AuthoredStageRow(GetParam().group, GetParam().stage);
-  EXPECT_EQ(stage["pay"], row["pay" + std::to_string(stars)]);
 }
 
 // The early and late rows of both kinds in each group; each group's late aligning row names a slot count.
@@ -61,16 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 class MatchingAligningBotTest : public testing::TestWithParam<KindRow> {};
 
 TEST_P(MatchingAligningBotTest, WinsAtLeastNineOfTenSeededStages) {
-  int wins = 0;
-  std::vector<std::string> results;
-  for (int seed = 1; seed <= 10; ++seed) {
-    testsupport::TempDir dir;
-    integration::PrepareSaveAtStage(dir.Path(), GetParam().group, GetParam().stage);
-    const nlohmann::json stage = integration::AutoplayOneStage(dir.Path(), seed);
-    results.push_back(stage.dump());
-    if (stage["result"] == "victory" && stage["kind"] == GetParam().kind) ++wins;
-  }
-  EXPECT_GE(wins, 9) << testing::PrintToString(results);
+  integration::ExpectTheBotWinsNineOfTenSeeds(GetParam().group, GetParam().stage, GetParam().kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MatchingAligningBotTest,
@@ -81,22 +62,14 @@ INSTANTIATE_TEST_SUITE_P(Kinds, MatchingAligningBotTest,
 class MatchingAligningMonkeyTest : public testing::TestWithParam<KindRow> {};
 
 TEST_P(MatchingAligningMonkeyTest, RandomInputOnAStageOfTheKindEndsCleanly) {
-  testsupport::TempDir dir;
-  integration::PrepareSaveAtStage(dir.Path(), GetParam().group, GetParam().stage);
-  const auto report = dir.Path() / "report.json";
-  const auto result = RunProcess(
-      BRINDLE_EXECUTABLE, {"--headless", "--monkey", "600", "--frames", "21000", "--ads", "instant", "--seed",
-                           "9", "--save-dir", dir.Path().string(), "--report", report.string()});
-  ASSERT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_THAT(result.err, testing::Not(testing::HasSubstr("error:"))) << result.err;
-  EXPECT_EQ(integration::IntegrityCheck(dir.Path() / "player.db"), "ok");
-  const nlohmann::json played = integration::ReadJsonFile(report);
-  EXPECT_GT(played["frameMs"]["max"].get<double>(), 0);
+  const integration::GameRunResult played =
+      integration::MonkeyOnStage(GetParam().group, GetParam().stage, 600, 21000, 9);
+  integration::ExpectEndedCleanly(played);
   // Random taps lose an aligning stage soon; they seldom pair goods, and a matching stage has no defeat.
   if (GetParam().kind == "Aligning") {
-    ASSERT_FALSE(played["stages"].empty()) << "the taps reach the start button and play the stage";
+    ASSERT_FALSE(played.report["stages"].empty()) << "the taps reach the start button and play the stage";
   }
-  for (const auto& stage : played["stages"]) EXPECT_EQ(stage["kind"], GetParam().kind);
+  for (const auto& stage : played.report["stages"]) EXPECT_EQ(stage["kind"], GetParam().kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MatchingAligningMonkeyTest,

@@ -11,6 +11,7 @@
 #include "StoredStateChecks.h"
 #include "support/ProcessRunner.h"
 #include "support/TempDir.h"
+#include "support/TestGame.h"
 
 using testsupport::RunProcess;
 
@@ -64,12 +65,9 @@ TEST_P(MonkeyTest, RandomInputEndsCleanlyWithStoredValuesInRange) {
   const std::vector<std::string> common = {"--headless",          "--ads",      "instant",          "--now",
                                            "2026-03-27T10:00:00", "--save-dir", dir.Path().string()};
   if (start.storedStage > 0) {
-    std::vector<std::string> firstLaunch = common;
-    firstLaunch.insert(firstLaunch.end(), {"--frames", "10"});
-    ASSERT_EQ(RunProcess(BRINDLE_EXECUTABLE, firstLaunch).exitCode, 0);
-    integration::StoreText(database, "MasterDataName", "MasterDataM");
-    integration::StoreInt(database, "StageCount", start.storedStage);
-    integration::StoreInt(database, "CoinCount", start.coins);
+    testsupport::StoredSave::Of("MasterDataM",
+                                {{"StageCount", start.storedStage}, {"CoinCount", start.coins}})
+        .WriteTo(dir.Path());
   }
   // An event with its pause averages about 25 frames, so the frame limit lets every event play out.
   const int events = MonkeyEvents();

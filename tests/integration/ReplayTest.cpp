@@ -13,6 +13,7 @@
 #include "support/GameSkinNames.h"
 #include "support/ProcessRunner.h"
 #include "support/TempDir.h"
+#include "support/TestGame.h"
 
 using testsupport::RunProcess;
 
@@ -55,10 +56,7 @@ std::vector<KindStage> StagesOfEveryKind() {
 // A save an earlier launch of this version left on the given stage, so the game opens on the title.
 void StoreStage(const std::filesystem::path& save, const KindStage& stage) {
   std::filesystem::create_directories(save);
-  auto store = engine::store::KeyValueStore::Open(save / "player.db");
-  store->SetString("Version", "v0.1.0");
-  store->SetString("MasterDataName", stage.group);
-  store->SetInt("StageCount", stage.stage);
+  testsupport::StoredSave::AtStage(stage.group, stage.stage).WriteTo(save);
 }
 
 std::filesystem::path WriteFile(const std::filesystem::path& file, const std::string& text) {

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 #include <sqlite3.h>
 #include <nlohmann/json.hpp>
@@ -25,39 +24,12 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// Runs one upsert of the prefs table with the value bound by `bind`.
-template <typename Bind>
-void Upsert(const std::filesystem::path& database, const std::string& key, Bind bind) {
-  sqlite3* db = nullptr;
-  sqlite3_open(database.c_str(), &db);
-  sqlite3_stmt* statement = nullptr;
-  sqlite3_prepare_v2(
-      db, "INSERT INTO prefs(key, value) VALUES(?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-      -1, &statement, nullptr);
-  sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-  bind(statement);
-  const int result = sqlite3_step(statement);
-  sqlite3_finalize(statement);
-  sqlite3_close(db);
-  if (result != SQLITE_DONE) throw std::runtime_error("cannot store " + key + " in " + database.string());
-}
-
 }  // namespace
 
 int StoredStage(const std::filesystem::path& database) {
   const auto values = StoredValues(database);
   const auto found = values.find("StageCount");
   return found == values.end() ? 1 : std::stoi(found->second);
-}
-
-void StoreInt(const std::filesystem::path& database, const std::string& key, int value) {
-  Upsert(database, key, [&](sqlite3_stmt* statement) { sqlite3_bind_int(statement, 2, value); });
-}
-
-void StoreText(const std::filesystem::path& database, const std::string& key, const std::string& value) {
-  Upsert(database, key, [&](sqlite3_stmt* statement) {
-    sqlite3_bind_text(statement, 2, value.c_str(), -1, SQLITE_TRANSIENT);
-  });
 }
 
 std::map<std::string, std::string> StoredValues(const std::filesystem::path& database) {

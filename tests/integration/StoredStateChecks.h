@@ -13,11 +13,6 @@ std::map<std::string, std::string> StoredValues(const std::filesystem::path& dat
 // The stored stage counter of a save; 1 (its default) when none is stored.
 int StoredStage(const std::filesystem::path& database);
 
-// Writes one integer into the prefs table of a save, as a player's earlier sessions would have.
-void StoreInt(const std::filesystem::path& database, const std::string& key, int value);
-// Writes one text value into the prefs table of a save.
-void StoreText(const std::filesystem::path& database, const std::string& key, const std::string& value);
-
 // SQLite's own verdict on a database file: "ok" when sound, else the first problem it names.
 std::string IntegrityCheck(const std::filesystem::path& database);
 

@@ -8,7 +8,7 @@
 #include "game/MiniGames/Aligning/AligningGrid.h"
 #include "game/MiniGames/Aligning/AligningMiniGameManager.h"
 #include "game/Scene/AligningBuilder.h"
-#include "support/MiniGameTestScene.h"
+#include "support/TestGame.h"
 
 namespace {
 
@@ -17,25 +17,27 @@ using Brindle::MiniGames::Aligning::AligningItemBehaviour;
 using Brindle::MiniGames::Aligning::AligningMiniGameManager;
 using Brindle::MiniGames::Aligning::GridSize;
 using State = AligningMiniGameManager::AligningState;
-using testsupport::MiniGameTestScene;
+using testsupport::TestGame;
 
 // Stage 31 of MasterDataM: day 8, no parameter. Stage 64: day 16, parameter "24".
 constexpr int DayStage = 31;
 constexpr int CountStage = 64;
 
-class AligningScene : public MiniGameTestScene {
+TestGame::Setup AligningSetup(int stage) {
+  TestGame::Setup setup =
+      TestGame::AtStage("MasterDataM", stage, {Brindle::Scene::AligningBuilder::Module().build});
+  setup.seed = 11;
+  setup.firstFrames = 1;
+  return setup;
+}
+
+class AligningScene : public TestGame {
  public:
   explicit AligningScene(int stage)
-      : MiniGameTestScene(
-            std::filesystem::path(BRINDLE_SOURCE_DIR) / "data", "MasterDataM", stage,
-            [this](engine::Scene& scene,
-                   const Brindle::Scene::GameManagers& shared) -> Brindle::MiniGames::MiniGameManagerBase& {
-              auto& built = Brindle::Scene::AligningBuilder::Build(scene, shared);
-              built.OnVictoried().Subscribe([this](auto) { ++victories; });
-              built.OnDefeated().Subscribe([this](auto) { ++defeats; });
-              return built;
-            }),
-        aligning(static_cast<AligningMiniGameManager*>(manager)) {}
+      : TestGame(AligningSetup(stage)), aligning(&MiniGame<AligningMiniGameManager>()) {
+    aligning->OnVictoried().Subscribe([this](auto) { ++victories; });
+    aligning->OnDefeated().Subscribe([this](auto) { ++defeats; });
+  }
 
   State GameState() { return aligning->State()->Value(); }
   int Life() { return aligning->Life()->Value(); }
@@ -53,8 +55,7 @@ class AligningScene : public MiniGameTestScene {
     engine::Transform& slot = *good.GetTransform().GetParent();
     const auto* sphere = slot.GetGameObject().GetComponent<engine::physics::SphereCollider>();
     const auto* camera = aligning->GetGameObject().GetComponentInChildren<engine::render::Camera>();
-    const engine::Vector3 screen = camera->WorldToScreenPoint(slot.TransformPoint(sphere->GetCenter()));
-    Tap({screen.x, screen.y});
+    TapWorld(*camera, slot.TransformPoint(sphere->GetCenter()));
   }
 
   void LoseAllLives() {
@@ -134,7 +135,7 @@ TEST(AligningGameTest, ACrookedGoodTappedGoesStraightAndTappedAgainCostsALife) {
   scene.TapGood(good);
   EXPECT_TRUE(good.IsAligned());
   EXPECT_EQ(scene.Life(), 3);
-  scene.Frames(MiniGameTestScene::Second / 2);
+  scene.Frames(TestGame::Second / 2);
   EXPECT_NEAR(glm::length(good.GetTransform().GetLocalPosition() - good.positionOffset), 0, 1e-4f);
   scene.TapGood(good);
   EXPECT_EQ(scene.Life(), 2);
@@ -148,7 +149,7 @@ TEST(AligningGameTest, TheLastCrookedGoodWinsHalfASecondLaterWithConfetti) {
   for (AligningItemBehaviour* good : scene.Goods(false)) scene.TapGood(*good);
   EXPECT_EQ(scene.GameState(), State::Finishing);
   EXPECT_EQ(scene.victories, 0);
-  ASSERT_TRUE(scene.RunUntil([&] { return scene.victories == 1; }, MiniGameTestScene::Second));
+  ASSERT_TRUE(scene.RunUntil([&] { return scene.victories == 1; }, TestGame::Second));
   EXPECT_EQ(scene.GameState(), State::Finished);
   EXPECT_TRUE(scene.aligning->confetti->IsActiveInHierarchy());
   EXPECT_EQ(scene.aligning->StarCount()->Value(), 2);
@@ -158,18 +159,17 @@ TEST(AligningGameTest, TheLastLifeLostOffersTheContinueAndTheGrantResumesOnOneLi
   AligningScene scene(DayStage);
   scene.Start();
   // The continue advertisement loads in the first second.
-  scene.Frames(2 * MiniGameTestScene::Second);
+  scene.Frames(2 * TestGame::Second);
   scene.LoseAllLives();
   ASSERT_EQ(scene.GameState(), State::AskingContinue);
   EXPECT_TRUE(scene.aligning->continueOffer.continuingUI->IsActiveInHierarchy());
   // The decline button is not hidden on entry here.
   ASSERT_TRUE(scene.PressButton("ContinueButton"));
-  ASSERT_TRUE(
-      scene.RunUntil([&] { return scene.GameState() == State::InGame; }, 2 * MiniGameTestScene::Second));
+  ASSERT_TRUE(scene.RunUntil([&] { return scene.GameState() == State::InGame; }, 2 * TestGame::Second));
   EXPECT_EQ(scene.Life(), 1);
   EXPECT_EQ(scene.defeats, 0);
   for (AligningItemBehaviour* good : scene.Goods(false)) scene.TapGood(*good);
-  ASSERT_TRUE(scene.RunUntil([&] { return scene.victories == 1; }, MiniGameTestScene::Second));
+  ASSERT_TRUE(scene.RunUntil([&] { return scene.victories == 1; }, TestGame::Second));
   EXPECT_EQ(scene.aligning->StarCount()->Value(), 1);
 }
 
@@ -180,12 +180,11 @@ TEST(AligningGameTest, DecliningOrLettingTheGaugeRunOutLosesTheStage) {
     scene.LoseAllLives();
     if (decline) {
       scene.Frames(static_cast<int>(Brindle::MiniGames::Continue::ContinueOffer::DeclineButtonDelay *
-                                    MiniGameTestScene::Second) +
+                                    TestGame::Second) +
                    2);
       ASSERT_TRUE(scene.PressButton("NoThanksButton"));
     }
-    ASSERT_TRUE(scene.RunUntil([&] { return scene.defeats == 1; }, 10 * MiniGameTestScene::Second))
-        << decline;
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.defeats == 1; }, 10 * TestGame::Second)) << decline;
     EXPECT_EQ(scene.GameState(), State::Finished);
     EXPECT_EQ(scene.aligning->StarCount()->Value(), 0);
     EXPECT_EQ(scene.victories, 0);

@@ -25,12 +25,7 @@ constexpr int StageFrames = 120 * Second;
 // A catching stage of group MasterDataM: 23 is day 6 (quota 5), 57 day 15 (quota 6).
 struct CatchingGame : QuotaGameScene {
   explicit CatchingGame(int stage = 23)
-      : QuotaGameScene(
-            [](engine::Scene& scene, const Brindle::Scene::GameManagers& managers)
-                -> Brindle::MiniGames::Quota::QuotaMiniGameManagerBase& {
-              return Brindle::Scene::CatchingBuilder::Build(scene, managers);
-            },
-            std::filesystem::path(BRINDLE_SOURCE_DIR) / "data", stage) {}
+      : QuotaGameScene(Brindle::Scene::CatchingBuilder::Module().build, stage) {}
 
   CatchingMiniGameManager& Game() { return static_cast<CatchingMiniGameManager&>(*manager); }
   std::vector<CatchingItemBehaviour*> Items() {
@@ -56,11 +51,6 @@ struct CatchingGame : QuotaGameScene {
     Frame();
     onInput = nullptr;
   }
-  void PlayWithBot() {
-    onInput = [this](engine::input::Input& input) {
-      if (SceneState() == SceneStateType::InGame) bot.Act(Scene(), input);
-    };
-  }
 
   Brindle::Automation::CatchingStrategy bot;
 };
@@ -84,7 +74,7 @@ TEST(CatchingGameTest, TheTitleDrawsAtMostThreeKindsAndSetsTheFallingGravity) {
 
 TEST(CatchingGameTest, TheBotCatchesTheQuotaAndWins) {
   CatchingGame game(57);
-  game.PlayWithBot();
+  game.PlayWith(game.bot);
   game.Start();
   ASSERT_TRUE(game.RunUntil([&] { return game.SceneState() == SceneStateType::ResultVictory; }, StageFrames));
   EXPECT_EQ(game.manager->correctCount, 6);
@@ -120,7 +110,7 @@ TEST(CatchingGameTest, AGoodOnTheFloorCostsALifeAndTheLastOneOpensTheOffer) {
   ASSERT_TRUE(game.RunUntil([&] { return game.GameState() == State::AskingContinue; }, 40 * Second));
   EXPECT_FALSE(game.LineRuns());
   game.LiftFinger();
-  ASSERT_TRUE(game.Press("ContinueButton"));
+  ASSERT_TRUE(game.PressButton("ContinueButton"));
   ASSERT_TRUE(game.RunUntil([&] { return game.GameState() == State::InGame; }, 10 * Second));
   EXPECT_EQ(game.Life(), 1);
   EXPECT_TRUE(game.LineRuns());
@@ -133,7 +123,7 @@ TEST(CatchingGameTest, DecliningTheOfferLosesTheStage) {
   ASSERT_TRUE(game.RunUntil([&] { return game.GameState() == State::AskingContinue; }, 60 * Second));
   game.LiftFinger();
   game.Frames(70);
-  ASSERT_TRUE(game.Press("NoThanksButton"));
+  ASSERT_TRUE(game.PressButton("NoThanksButton"));
   ASSERT_TRUE(game.RunUntil([&] { return game.SceneState() == SceneStateType::ResultDefeat; }, 5 * Second));
   EXPECT_EQ(game.manager->StarCount()->Value(), 0);
   // Goods still falling when the stage was lost count for nothing.

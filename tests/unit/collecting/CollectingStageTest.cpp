@@ -7,7 +7,7 @@
 #include "game/MiniGames/Collecting/Cart.h"
 #include "game/MiniGames/Collecting/CollectingMiniGameManager.h"
 #include "game/Scene/CollectingBuilder.h"
-#include "support/MiniGameStageScene.h"
+#include "support/TestGame.h"
 
 namespace collecting {
 namespace {
@@ -21,19 +21,12 @@ using Brindle::MiniGames::Collecting::CollectingState;
 constexpr int EarlyStage = 19;
 constexpr int LateStage = 51;
 
-Brindle::MiniGames::MiniGameManagerBase& BuildCollecting(engine::Scene& scene,
-                                                         const Brindle::Scene::GameManagers& managers) {
-  auto& manager = Brindle::Scene::CollectingBuilder::Build(scene, managers);
-  manager.GetGameObject().GetTransform().SetPosition(Brindle::Scene::CollectingBuilder::Place);
-  return manager;
+CollectingMiniGameManager& Collecting(testsupport::TestGame& scene) {
+  return scene.MiniGame<CollectingMiniGameManager>();
 }
 
-CollectingMiniGameManager& Collecting(testsupport::MiniGameStageScene& scene) {
-  return static_cast<CollectingMiniGameManager&>(*scene.manager);
-}
-
-std::vector<Cart*> Carts(testsupport::MiniGameStageScene& scene) {
-  return scene.manager->GetGameObject().GetComponentsInChildren<Cart>();
+std::vector<Cart*> Carts(testsupport::TestGame& scene) {
+  return Collecting(scene).GetGameObject().GetComponentsInChildren<Cart>();
 }
 
 TEST(CollectingRulesTest, TheTargetGrowsWithTheDayUpToACapAndTheCartsThereAre) {
@@ -54,8 +47,9 @@ TEST(CollectingRulesTest, TheHeartsAreTheStarsTheTimeLeftStillEarns) {
 class CollectingStageTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(CollectingStageTest, TheBotCollectsTheDaysCartsBeforeTheClockAndTheTitleRestoresThem) {
-  testsupport::MiniGameStageScene scene("MasterDataM", GetParam(), &BuildCollecting);
-  scene.StartInGame();
+  testsupport::TestGame scene(testsupport::TestGame::AtStage(
+      "MasterDataM", GetParam(), {Brindle::Scene::CollectingBuilder::Module().build}));
+  scene.Start(2);
   CollectingMiniGameManager& manager = Collecting(scene);
   const std::int32_t target = manager.Target()->Value();
   EXPECT_EQ(target, CollectingMiniGameManager::TargetFor(
@@ -91,18 +85,19 @@ class CollectingClockTest : public ::testing::Test {
  protected:
   // Starts play and lets the clock run out with nobody touching the screen.
   void RunOutOfTime() {
-    scene.StartInGame();
+    scene.Start(2);
     const int frames = static_cast<int>(60 * (Manager().TimeLimit() + 1));
     ASSERT_TRUE(scene.RunUntil([&] { return Manager().State()->Value() == CollectingState::AskingContinue; },
                                frames));
   }
   CollectingMiniGameManager& Manager() { return Collecting(scene); }
 
-  testsupport::MiniGameStageScene scene{"MasterDataM", EarlyStage, &BuildCollecting};
+  testsupport::TestGame scene{testsupport::TestGame::AtStage(
+      "MasterDataM", EarlyStage, {Brindle::Scene::CollectingBuilder::Module().build})};
 };
 
 TEST_F(CollectingClockTest, HeartsGoAtHalfAndQuarterTimeAndTheEndOffersAContinue) {
-  scene.StartInGame();
+  scene.Start(2);
   std::vector<std::int32_t> lives;
   auto subscription = Manager().Life()->Subscribe([&](std::int32_t life) { lives.push_back(life); });
   const int frames = static_cast<int>(60 * (Manager().TimeLimit() + 1));
@@ -111,7 +106,7 @@ TEST_F(CollectingClockTest, HeartsGoAtHalfAndQuarterTimeAndTheEndOffersAContinue
   subscription.Dispose();
   EXPECT_EQ(lives, (std::vector<std::int32_t>{3, 2, 1, 0}));
   EXPECT_EQ(Manager().SecondsLeft()->Value(), 0);
-  EXPECT_NE(engine::ui::FindButton(scene.Scene(), "ContinueButton"), nullptr);
+  EXPECT_NE(engine::ui::FindButton(scene.GetScene(), "ContinueButton"), nullptr);
   EXPECT_EQ(scene.SceneState(), SceneStateType::InGame);
 }
 

@@ -68,7 +68,7 @@ TEST(RulesTest, TheLaneRunsWhereTheGoodsLevelLeavesRoom) {
   CurlingScene scene(8);
   scene.Frames(2);
   engine::GameObject& stand = scene.manager->vegetableShelfParent->GetTransform().GetChild(0).GetGameObject();
-  scene.Scene().Destroy(stand);
+  scene.GetScene().Destroy(stand);
   scene.Frames(2);
   EXPECT_FLOAT_EQ(
       scene.manager->GetTransform().GetLocalPosition().z,
@@ -78,7 +78,7 @@ TEST(RulesTest, TheLaneRunsWhereTheGoodsLevelLeavesRoom) {
 TEST(RulesTest, TheCeilingDecorHidesDuringCurling) {
   CurlingScene scene;
   scene.Frames(2);
-  auto* lights = scene.Scene().Find("Lights Place");
+  auto* lights = scene.GetScene().Find("Lights Place");
   ASSERT_NE(lights, nullptr);
   EXPECT_FALSE(lights->IsActiveSelf());
 }

@@ -84,9 +84,8 @@ TEST(ThrowTest, TheAimSwingsBothWaysWhilePulling) {
   scene.StartPlay();
   const engine::ui::Rect area = scene.manager->pullOriginRect->GetScreenRect();
   const engine::Vector2 start{(area.min.x + area.max.x) / 2, area.max.y - 10};
-  scene.Input().InjectPress(start);
-  scene.Frame();
-  scene.Input().InjectMove(start - engine::Vector2(0, 120));
+  scene.Press(start);
+  scene.Move(start - engine::Vector2(0, 120));
   std::vector<float> aims;
   for (int frame = 0; frame < 90; ++frame) {
     scene.Frame();
@@ -103,15 +102,15 @@ TEST(ThrowTest, TheAimSwingsBothWaysWhilePulling) {
 TEST(ThrowTest, APressOutsideThePullAreaIsIgnored) {
   CurlingScene scene;
   scene.StartPlay();
-  scene.Input().InjectPress({10, static_cast<float>(scene.Input().ScreenHeight()) - 10});
-  scene.Frames(5);
+  scene.Press({10, static_cast<float>(scene.Input().ScreenHeight()) - 10});
+  scene.Frames(4);
   EXPECT_EQ(scene.State(), CurlingJackpotStateType::WaitingInput);
 }
 
 TEST(ThrowTest, TheCameraFollowsTheStoneAtItsOwnHeight) {
   CurlingScene scene;
   scene.StartPlay();
-  auto* camera = scene.Scene().Find("Curling Camera");
+  auto* camera = scene.GetScene().Find("Curling Camera");
   ASSERT_NE(camera, nullptr);
   const engine::Vector3 cameraStart = camera->GetTransform().GetPosition();
   const engine::Vector3 stoneStart = scene.manager->StoneTransform().GetPosition();
@@ -176,11 +175,8 @@ TEST(BotTest, TheBotScoresInNineOfTenSeededStages) {
   for (int seed = 1; seed <= 10; ++seed) {
     CurlingScene scene(0, seed);
     Brindle::Automation::CurlingStrategy bot;
-    scene.onInput = [&](engine::input::Input& input) {
-      if (scene.SceneState() == SceneStateType::InGame) bot.Act(scene.Scene(), input);
-    };
-    scene.Frames(2);
-    scene.managers.application->StartInGame();
+    scene.PlayWith(bot);
+    scene.Start(2);
     ASSERT_TRUE(scene.RunUntil([&] { return Won(scene); }, ThrowFrames)) << "seed " << seed;
     pays.push_back(scene.manager->Pay()->Value());
     if (pays.back() > 0) ++scored;

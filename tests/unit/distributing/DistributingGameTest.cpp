@@ -26,21 +26,11 @@ constexpr int StageFrames = 120 * Second;
 // A distributing stage of group MasterDataM: 21 is day 6 (quota 4), 55 day 14 (quota 5).
 struct DistributingGame : QuotaGameScene {
   explicit DistributingGame(int stage = 21)
-      : QuotaGameScene(
-            [](engine::Scene& scene, const Brindle::Scene::GameManagers& managers)
-                -> Brindle::MiniGames::Quota::QuotaMiniGameManagerBase& {
-              return Brindle::Scene::DistributingBuilder::Build(scene, managers);
-            },
-            std::filesystem::path(BRINDLE_SOURCE_DIR) / "data", stage) {}
+      : QuotaGameScene(Brindle::Scene::DistributingBuilder::Module().build, stage) {}
 
   DistributingMiniGameManager& Game() { return static_cast<DistributingMiniGameManager&>(*manager); }
   std::vector<DistributingItemBehaviour*> Items() {
     return manager->GetGameObject().GetComponentsInChildren<DistributingItemBehaviour>();
-  }
-  void PlayWithBot() {
-    onInput = [this](engine::input::Input& input) {
-      if (SceneState() == SceneStateType::InGame) bot.Act(Scene(), input);
-    };
   }
   // Loses lives by never switching: the first arm's goods all reach the wrong pad.
   bool LoseAllLives() {
@@ -72,7 +62,7 @@ TEST(DistributingGameTest, TheBotReachesTheQuotaAndWins) {
   EXPECT_EQ(game.manager->quota, 5);
   EXPECT_EQ(game.GameState(), State::BeforeInGame);
   EXPECT_FALSE(game.LineRuns()) << "the line stands still on the title";
-  game.PlayWithBot();
+  game.PlayWith(game.bot);
   game.Start();
   EXPECT_TRUE(game.LineRuns());
   ASSERT_TRUE(game.RunUntil([&] { return game.SceneState() == SceneStateType::ResultVictory; }, StageFrames));
@@ -112,7 +102,7 @@ TEST(DistributingGameTest, TheLastLifeLostOpensTheOfferAndAContinueResumesWithOn
   ASSERT_TRUE(game.LoseAllLives());
   EXPECT_EQ(game.Life(), 0);
   EXPECT_FALSE(game.LineRuns()) << "the line stops for the offer";
-  ASSERT_TRUE(game.Press("ContinueButton"));
+  ASSERT_TRUE(game.PressButton("ContinueButton"));
   ASSERT_TRUE(game.RunUntil([&] { return game.GameState() == State::InGame; }, 10 * Second));
   EXPECT_EQ(game.Life(), 1);
   EXPECT_TRUE(game.LineRuns());
@@ -123,7 +113,7 @@ TEST(DistributingGameTest, DecliningTheOfferLosesTheStage) {
   game.Start();
   ASSERT_TRUE(game.LoseAllLives());
   game.Frames(70);
-  ASSERT_TRUE(game.Press("NoThanksButton"));
+  ASSERT_TRUE(game.PressButton("NoThanksButton"));
   ASSERT_TRUE(game.RunUntil([&] { return game.SceneState() == SceneStateType::ResultDefeat; }, 5 * Second));
   EXPECT_EQ(game.GameState(), State::Finished);
   EXPECT_EQ(game.manager->StarCount()->Value(), 0);

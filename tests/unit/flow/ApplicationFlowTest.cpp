@@ -54,26 +54,26 @@ class ApplicationFlowTest : public testing::Test {
 
 TEST_F(ApplicationFlowTest, FreshInstallGoesStraightIntoTheFirstStageWithoutAStageStart) {
   FlowScene& f = Launch(1);
-  EXPECT_EQ(f.State(), SceneStateType::InGame);
+  EXPECT_EQ(f.SceneState(), SceneStateType::InGame);
   EXPECT_EQ(f.Current().plays, 1);
   EXPECT_TRUE(Progressions(f.analytics, ProgressionStatus::Start).empty());
 
   f.Current().Finish(3);
-  EXPECT_EQ(f.State(), SceneStateType::ResultVictory);
+  EXPECT_EQ(f.SceneState(), SceneStateType::ResultVictory);
   Top();
   EXPECT_EQ(f.StageCount(), 2);
-  EXPECT_EQ(f.State(), SceneStateType::Title);
+  EXPECT_EQ(f.SceneState(), SceneStateType::Title);
 }
 
 TEST_F(ApplicationFlowTest, LaterLaunchesOpenTheTitleOfTheStoredStage) {
   FlowScene& f = Launch(5);
-  EXPECT_EQ(f.State(), SceneStateType::Title);
+  EXPECT_EQ(f.SceneState(), SceneStateType::Title);
   EXPECT_EQ(f.Current().titles, 1);
   EXPECT_EQ(f.Current().plays, 0);
   EXPECT_EQ(f.managers.application->DayCount()->Value(), 2);
 
   f.managers.mainViewModel->StartCommand()->Execute();
-  EXPECT_EQ(f.State(), SceneStateType::InGame);
+  EXPECT_EQ(f.SceneState(), SceneStateType::InGame);
   const auto starts = Progressions(f.analytics, ProgressionStatus::Start);
   ASSERT_EQ(starts.size(), 1u);
   EXPECT_EQ(starts[0].progression[0], "Stage_00000005");
@@ -85,7 +85,7 @@ TEST_F(ApplicationFlowTest, VictoryAndDefeatLogTheResultAndPlayTheCompletionSoun
       static_cast<engine::audio::HeadlessAudioDevice&>(f.GetScene().Locate<engine::audio::AudioDevice>());
   const auto playsBefore = audio.Plays().size();
   Play(2);
-  EXPECT_EQ(f.State(), SceneStateType::ResultVictory);
+  EXPECT_EQ(f.SceneState(), SceneStateType::ResultVictory);
   EXPECT_EQ(audio.Plays().size(), playsBefore + 1);
   auto completes = Progressions(f.analytics, ProgressionStatus::Complete);
   ASSERT_EQ(completes.size(), 1u);
@@ -93,7 +93,7 @@ TEST_F(ApplicationFlowTest, VictoryAndDefeatLogTheResultAndPlayTheCompletionSoun
   Top();
 
   Play(0);
-  EXPECT_EQ(f.State(), SceneStateType::ResultDefeat);
+  EXPECT_EQ(f.SceneState(), SceneStateType::ResultDefeat);
   EXPECT_EQ(audio.Plays().size(), playsBefore + 1);
   EXPECT_EQ(Progressions(f.analytics, ProgressionStatus::Fail).size(), 1u);
 }
@@ -117,10 +117,10 @@ TEST_P(LeavingTheResultTest, FollowsTheTransitionTable) {
   const LeaveCase& c = GetParam();
   FlowScene& f = Launch(c.stage);
   Play(c.stars);
-  std::vector<SceneStateType> states{f.State()};
+  std::vector<SceneStateType> states{f.SceneState()};
   for (int press = 0; press < c.topPresses; ++press) {
     Top();
-    states.push_back(f.State());
+    states.push_back(f.SceneState());
   }
   EXPECT_EQ(states, c.states);
   EXPECT_EQ(f.StageCount(), c.stageAfter);
@@ -156,11 +156,11 @@ TEST_F(ApplicationFlowTest, FirstAffordableUpgradeOpensTheInteriorScreenAfterARe
   f.managers.mainViewModel->EarnPayCommand()->Execute();
   EXPECT_EQ(f.Coins(), 30);
   Top();
-  EXPECT_EQ(f.State(), SceneStateType::UpdateInterior);
+  EXPECT_EQ(f.SceneState(), SceneStateType::UpdateInterior);
   EXPECT_EQ(f.StageCount(), 3);
   // Leaving the interior screen goes to the title of the next stage.
   Top();
-  EXPECT_EQ(f.State(), SceneStateType::Title);
+  EXPECT_EQ(f.SceneState(), SceneStateType::Title);
 }
 
 TEST_F(ApplicationFlowTest, SkippingAVIPStageStaysOnTheTitleOfTheNextStage) {
@@ -168,7 +168,7 @@ TEST_F(ApplicationFlowTest, SkippingAVIPStageStaysOnTheTitleOfTheNextStage) {
   ASSERT_TRUE(f.managers.application->IsVIP()->Value());
   const int titlesBefore = f.Current().titles;
   f.managers.mainViewModel->SkipVIPCommand()->Execute();
-  EXPECT_EQ(f.State(), SceneStateType::Title);
+  EXPECT_EQ(f.SceneState(), SceneStateType::Title);
   EXPECT_EQ(f.StageCount(), 4);
   EXPECT_EQ(f.Current().titles, titlesBefore + 1);
   const auto fails = Progressions(f.analytics, ProgressionStatus::Fail);
@@ -192,7 +192,7 @@ TEST_F(ApplicationFlowTest, SkinAndInteriorScreensPauseTheMiniGameAndRestoreScen
 
   // Settings are read when the combined values change: leave and come back to apply them.
   f.managers.mainViewModel->GoToChangeScannerSkinCommand()->Execute();
-  EXPECT_EQ(f.State(), SceneStateType::ChangeSkin);
+  EXPECT_EQ(f.SceneState(), SceneStateType::ChangeSkin);
   EXPECT_FALSE(game.GetGameObject().IsActiveSelf());
   Top();
   EXPECT_TRUE(game.GetGameObject().IsActiveSelf());
@@ -202,7 +202,7 @@ TEST_F(ApplicationFlowTest, SkinAndInteriorScreensPauseTheMiniGameAndRestoreScen
   EXPECT_EQ(render.Settings().ambientSource, engine::render::AmbientSource::Sky);
 
   f.managers.mainViewModel->GoToUpdateInteriorCommand()->Execute();
-  EXPECT_EQ(f.State(), SceneStateType::UpdateInterior);
+  EXPECT_EQ(f.SceneState(), SceneStateType::UpdateInterior);
   EXPECT_FALSE(game.GetGameObject().IsActiveSelf());
   EXPECT_FLOAT_EQ(physics.GetGravity().y, initialGravity.y);
   EXPECT_FLOAT_EQ(physics.GetDefaultContactOffset(), 0.01f);
@@ -273,7 +273,7 @@ TEST_F(ApplicationFlowTest, EarningAddsPayMultiplesAndTheDailyReward) {
   vm.EarnPayWithRewardedAdCommand()->Execute(3);
   EXPECT_EQ(f.Coins(), 85);
   Top();
-  ASSERT_EQ(f.State(), SceneStateType::DailyReward);
+  ASSERT_EQ(f.SceneState(), SceneStateType::DailyReward);
   vm.EarnDailyRewardCommand()->Execute();
   EXPECT_EQ(f.Coins(), 85 + f.managers.application->DailyRewardAmount()->Value());
   EXPECT_GT(f.managers.application->DailyRewardAmount()->Value(), 0);
@@ -289,7 +289,7 @@ TEST_F(ApplicationFlowTest, CoinsNearTheTopStopAtTheLargestCountInsteadOfWrappin
   vm.EarnPayWithRewardedAdCommand()->Execute(4);
   EXPECT_EQ(f.Coins(), Largest);
   Top();
-  ASSERT_EQ(f.State(), SceneStateType::DailyReward);
+  ASSERT_EQ(f.SceneState(), SceneStateType::DailyReward);
   vm.EarnDailyRewardCommand()->Execute();
   EXPECT_EQ(f.Coins(), Largest);
   EXPECT_EQ(engine::store::KeyValueStore::Open(dir.Path() / "player.db")->GetInt("CoinCount", 0), Largest);
@@ -305,12 +305,12 @@ TEST_F(ApplicationFlowTest, BeyondTheTableEachDayOffersItsDailyRewardOnceAtItsLa
     days.push_back(f.managers.application->DayCount()->Value());
     Play(3);
     Top();
-    if (f.State() == SceneStateType::RewardSkin) Top();  // a tips box
-    if (f.State() == SceneStateType::DailyReward) {
+    if (f.SceneState() == SceneStateType::RewardSkin) Top();  // a tips box
+    if (f.SceneState() == SceneStateType::DailyReward) {
       dailyRewardsAt.push_back(stage);
       Top();
     }
-    ASSERT_EQ(f.State(), SceneStateType::Title) << "stage " << stage;
+    ASSERT_EQ(f.SceneState(), SceneStateType::Title) << "stage " << stage;
   }
   EXPECT_EQ(days, (std::vector<std::int32_t>{5, 5, 5, 6, 6, 6, 6}));
   EXPECT_EQ(dailyRewardsAt, (std::vector<std::int32_t>{14, 19}));
@@ -344,7 +344,7 @@ TEST(ApplicationFlowStorageTest, AWholeDayEndIsStoredAndLoggedForTheNextLaunch) 
     dailyReward = f.managers.application->DailyRewardAmount()->Value();
     vm.EarnDailyRewardCommand()->Execute();
     vm.TopCommand()->Execute();  // to the title of stage 5
-    EXPECT_EQ(f.State(), SceneStateType::Title);
+    EXPECT_EQ(f.SceneState(), SceneStateType::Title);
   }
   auto store = engine::store::KeyValueStore::Open(dir.Path() / "player.db");
   EXPECT_EQ(store->GetInt("StageCount", 0), 5);
@@ -376,7 +376,7 @@ TEST_F(ApplicationFlowTest, AContinueRequestRunsTheRewardedAdAndResumesOnlyWhenI
 
   f.ads.SetReady(AdFormat::Rewarded, rewarded, true);
   game.AskToContinue();
-  EXPECT_EQ(f.State(), SceneStateType::InGame);
+  EXPECT_EQ(f.SceneState(), SceneStateType::InGame);
   f.ads.Deliver(AdFormat::Rewarded, AdEventKind::Displayed, rewarded);
   f.ads.Deliver(AdFormat::Rewarded, AdEventKind::Hidden, rewarded);  // closed early
   EXPECT_EQ(game.continues, 0);
@@ -387,7 +387,7 @@ TEST_F(ApplicationFlowTest, AContinueRequestRunsTheRewardedAdAndResumesOnlyWhenI
   f.ads.Deliver(AdFormat::Rewarded, AdEventKind::RewardReceived, rewarded);
   f.ads.Deliver(AdFormat::Rewarded, AdEventKind::Hidden, rewarded);
   EXPECT_EQ(game.continues, 1);
-  EXPECT_EQ(f.State(), SceneStateType::InGame);
+  EXPECT_EQ(f.SceneState(), SceneStateType::InGame);
 
   std::vector<std::string> continues;
   for (const auto& event : f.analytics.Events()) {

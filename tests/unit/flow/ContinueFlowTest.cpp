@@ -53,16 +53,16 @@ TEST_F(ContinueFlowTest, ResultsOfAManagerThatIsNotPlayingAreIgnored) {
   TestMiniGameManager& other = *flow->miniGames[1];
   ASSERT_NE(&flow->Current(), &other);
   other.Finish(3);
-  EXPECT_EQ(flow->State(), SceneStateType::Title) << "before play";
+  EXPECT_EQ(flow->SceneState(), SceneStateType::Title) << "before play";
   Start();
   other.Finish(3);
   other.Finish(0);
-  EXPECT_EQ(flow->State(), SceneStateType::InGame) << "not the current mini-game";
+  EXPECT_EQ(flow->SceneState(), SceneStateType::InGame) << "not the current mini-game";
 
   flow->Current().Finish(0);
-  EXPECT_EQ(flow->State(), SceneStateType::ResultDefeat);
+  EXPECT_EQ(flow->SceneState(), SceneStateType::ResultDefeat);
   flow->Current().Finish(3);  // a late victory over the result screen
-  EXPECT_EQ(flow->State(), SceneStateType::ResultDefeat);
+  EXPECT_EQ(flow->SceneState(), SceneStateType::ResultDefeat);
   EXPECT_EQ(StageResults(flow->analytics), 1);
 
   flow->ads.SetReady(AdFormat::Rewarded, rewarded, true);
@@ -103,7 +103,7 @@ TEST_F(ContinueFlowTest, TheManagerIsToldWhenTheContinueAdClosesEarlyFailsOrIsNo
   ServeRewarded(true);
   EXPECT_EQ(game.adsEndedWithoutReward, 3);
   EXPECT_EQ(game.continues, 1);
-  EXPECT_EQ(flow->State(), SceneStateType::InGame);
+  EXPECT_EQ(flow->SceneState(), SceneStateType::InGame);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/store/KeyValueStore.h"
+#include "support/TestGame.h"
 #include "unit/gamedata/TestTables.h"
 
 namespace flow {
@@ -29,10 +29,7 @@ inline auto ThreeDayGroup(bool cheapUpgrade = false) {
 // Stores values as an earlier launch of this version would have, so the flow starts mid-game.
 inline void StoreBefore(const std::filesystem::path& saveDirectory,
                         std::initializer_list<std::pair<const char*, int>> values) {
-  auto store = engine::store::KeyValueStore::Open(saveDirectory / "player.db");
-  store->SetString("Version", "v1.0.0");
-  store->SetString("MasterDataName", "TestFlow");
-  for (const auto& [key, value] : values) store->SetInt(key, value);
+  testsupport::StoredSave::Of("TestFlow", values).WriteTo(saveDirectory);
 }
 
 }  // namespace flow

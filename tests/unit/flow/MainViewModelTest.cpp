@@ -75,7 +75,7 @@ TEST_F(MainViewModelTest, AStageSkinOwnedBeforePlayMakesTheClaimPayCoinsAndWearN
 TEST_F(MainViewModelTest, SettingDoesNothingAndBuyingIsGuardedByItsCondition) {
   FlowScene& f = Launch(2, 0);
   Vm().GoToSettingCommand()->Execute();
-  EXPECT_EQ(f.State(), SceneStateType::Title);
+  EXPECT_EQ(f.SceneState(), SceneStateType::Title);
 
   // No coins, and the ad route is open for the first level: buying by coins is refused by the manager,
   // and while neither route is open the command itself cannot run.

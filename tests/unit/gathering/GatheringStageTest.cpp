@@ -10,7 +10,7 @@
 #include "game/MiniGames/Gathering/GatheringCubeBehaviour.h"
 #include "game/MiniGames/Gathering/GatheringMiniGameManager.h"
 #include "game/Scene/GatheringBuilder.h"
-#include "support/MiniGameStageScene.h"
+#include "support/TestGame.h"
 
 namespace gathering {
 namespace {
@@ -26,11 +26,11 @@ using Brindle::MiniGames::Scanning::IndexColorPair;
 constexpr int Stage = 33;
 constexpr int PictureCubes = 143;
 
-testsupport::MiniGameStageScene::Build BuildGathering(const std::vector<IndexColorPair>* palette = nullptr) {
+Brindle::Scene::MiniGameBuild BuildGathering(const std::vector<IndexColorPair>* palette = nullptr) {
   return [palette](engine::Scene& scene,
                    const Brindle::Scene::GameManagers& managers) -> Brindle::MiniGames::MiniGameManagerBase& {
-    auto& manager = Brindle::Scene::GatheringBuilder::Build(scene, managers);
-    manager.GetGameObject().GetTransform().SetPosition(Brindle::Scene::GatheringBuilder::Place);
+    auto& manager = static_cast<GatheringMiniGameManager&>(
+        Brindle::Scene::GatheringBuilder::Module().build(scene, managers));
     if (palette) manager.palette = *palette;
     return manager;
   };
@@ -38,12 +38,13 @@ testsupport::MiniGameStageScene::Build BuildGathering(const std::vector<IndexCol
 
 class GatheringStageTest : public ::testing::Test {
  protected:
-  GatheringMiniGameManager& Manager() { return static_cast<GatheringMiniGameManager&>(*scene.manager); }
+  GatheringMiniGameManager& Manager() { return scene.MiniGame<GatheringMiniGameManager>(); }
   std::vector<GatheringCubeBehaviour*> Cubes() {
-    return scene.manager->GetGameObject().GetComponentsInChildren<GatheringCubeBehaviour>();
+    return Manager().GetGameObject().GetComponentsInChildren<GatheringCubeBehaviour>();
   }
   engine::Vector3 GoalPosition() {
-    return scene.manager->GetGameObject()
+    return Manager()
+        .GetGameObject()
         .FindChild(GatheringCubeBehaviour::GoalName)
         ->GetTransform()
         .GetPosition();
@@ -54,7 +55,7 @@ class GatheringStageTest : public ::testing::Test {
     cube.Rigidbody()->MovePosition(GoalPosition() + engine::Vector3(0, 0.2f, 0));
   }
 
-  testsupport::MiniGameStageScene scene{"MasterDataM", Stage, BuildGathering()};
+  testsupport::TestGame scene{testsupport::TestGame::AtStage("MasterDataM", Stage, {BuildGathering()})};
 };
 
 TEST_F(GatheringStageTest, TheTitleLaysOutThePictureCentredWithItsFirstLineFarthest) {
@@ -84,8 +85,7 @@ TEST_F(GatheringStageTest, TheTitleLaysOutThePictureCentredWithItsFirstLineFarth
 }
 
 TEST_F(GatheringStageTest, OnlyTheLastCubeInTheGoalWinsWithThreeStarsAndTheThirdPay) {
-  scene.StartInGame();
-  scene.Frame();
+  scene.Start(2);
   ASSERT_EQ(Manager().State()->Value(), GatheringState::InGame);
   std::vector<std::int32_t> goaledWhenFinishing;
   auto subscription = Manager().State()->Subscribe([&](GatheringState state) {
@@ -112,8 +112,7 @@ TEST_F(GatheringStageTest, OnlyTheLastCubeInTheGoalWinsWithThreeStarsAndTheThird
 }
 
 TEST_F(GatheringStageTest, ADragPullsThePusherTheWayTheFingerMoves) {
-  scene.StartInGame();
-  scene.Frame();
+  scene.Start(2);
   engine::Transform& pusher = *Manager().CollectorTransform();
   const engine::Vector3 start = pusher.GetPosition();
   const engine::Vector2 from{270, 500};
@@ -150,7 +149,7 @@ TEST_F(GatheringStageTest, ASecondGameUsesTheColourMaterialsOfTheFirst) {
 // The bot lines the pusher up behind one cube after another and shoves the whole picture in; only the
 // last cube in ends the stage.
 TEST_F(GatheringStageTest, TheBotPushesEveryCubeInThroughTheRealInput) {
-  scene.StartInGame();
+  scene.Start(2);
   std::vector<std::int32_t> goaledWhenFinishing;
   auto subscription = Manager().State()->Subscribe([&](GatheringState state) {
     if (state == GatheringState::Finishing) goaledWhenFinishing.push_back(Manager().GoaledCount()->Value());
@@ -170,9 +169,10 @@ TEST_F(GatheringStageTest, TheBotPushesEveryCubeInThroughTheRealInput) {
 // gathered at once instead of never ending.
 TEST(GatheringEmptyBoardTest, ABoardWithNoCubesIsWonAtOnce) {
   const std::vector<IndexColorPair> noLetters = {{'x', {1, 1, 1, 1}}};
-  testsupport::MiniGameStageScene scene{"MasterDataM", Stage, BuildGathering(&noLetters)};
+  testsupport::TestGame scene{
+      testsupport::TestGame::AtStage("MasterDataM", Stage, {BuildGathering(&noLetters)})};
   scene.Frames(2);
-  auto& manager = static_cast<GatheringMiniGameManager&>(*scene.manager);
+  auto& manager = scene.MiniGame<GatheringMiniGameManager>();
   ASSERT_EQ(manager.Spawned(), 0);
   scene.managers.application->StartInGame();
   EXPECT_EQ(manager.State()->Value(), GatheringState::Finishing);

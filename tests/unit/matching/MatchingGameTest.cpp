@@ -13,7 +13,7 @@
 #include "game/Managers/MasterDataManager.h"
 #include "game/MiniGames/Matching/MatchingMiniGameManager.h"
 #include "game/Scene/MatchingBuilder.h"
-#include "support/MiniGameTestScene.h"
+#include "support/TestGame.h"
 
 namespace {
 
@@ -22,23 +22,26 @@ using Brindle::MiniGames::Matching::MatchingItemBehaviour;
 using Brindle::MiniGames::Matching::MatchingMiniGameManager;
 using Brindle::MiniGames::Matching::MatchingSlotBehaviour;
 using State = MatchingMiniGameManager::CatchingState;
-using testsupport::MiniGameTestScene;
+using testsupport::TestGame;
 
 // Stage 26 of MasterDataM: day 7, six kinds of goods.
 constexpr int Stage = 26;
 constexpr std::size_t Kinds = 6;
-constexpr int Second = MiniGameTestScene::Second;
+constexpr int Second = TestGame::Second;
 
-class MatchingScene : public MiniGameTestScene {
+TestGame::Setup MatchingSetup() {
+  TestGame::Setup setup =
+      TestGame::AtStage("MasterDataM", Stage, {Brindle::Scene::MatchingBuilder::Module().build});
+  setup.seed = 11;
+  setup.firstFrames = 1;
+  return setup;
+}
+
+class MatchingScene : public TestGame {
  public:
   MatchingScene()
-      : MiniGameTestScene(
-            std::filesystem::path(BRINDLE_SOURCE_DIR) / "data", "MasterDataM", Stage,
-            [](engine::Scene& scene,
-               const Brindle::Scene::GameManagers& shared) -> Brindle::MiniGames::MiniGameManagerBase& {
-              return Brindle::Scene::MatchingBuilder::Build(scene, shared);
-            }),
-        matching(static_cast<MatchingMiniGameManager*>(manager)),
+      : TestGame(MatchingSetup()),
+        matching(&MiniGame<MatchingMiniGameManager>()),
         camera(matching->GetGameObject().GetComponentInChildren<engine::render::Camera>()) {}
 
   State GameState() { return matching->State()->Value(); }
@@ -57,7 +60,7 @@ class MatchingScene : public MiniGameTestScene {
 
   bool Pickable(MatchingItemBehaviour& good) {
     const engine::render::Ray ray = camera->ScreenPointToRay(ScreenPoint(good.GetTransform().GetPosition()));
-    const auto hit = engine::physics::Physics::Raycast(Scene(), ray.origin, ray.direction);
+    const auto hit = engine::physics::Physics::Raycast(GetScene(), ray.origin, ray.direction);
     return hit && hit->HitCollider->GetAttachedRigidbody() &&
            hit->HitCollider->GetAttachedRigidbody()->GetComponent<MatchingItemBehaviour>() == &good;
   }
@@ -179,7 +182,7 @@ TEST(MatchingGameTest, AGoodHeldWhenItsPairIsCollectedLeavesTheHand) {
   ASSERT_TRUE(scene.Settle());
   scene.Start();
   bool heldAfterCollection = false;
-  scene.Scene().AddFrameHook(engine::FramePhase::Tweens, [&](float) {
+  scene.GetScene().AddFrameHook(engine::FramePhase::Tweens, [&](float) {
     const auto& held = scene.matching->holdingItem;
     const auto& items = scene.matching->spawnedItems;
     if (held && std::find(items.begin(), items.end(), held) == items.end()) heldAfterCollection = true;
@@ -224,7 +227,7 @@ TEST(MatchingGameTest, TheBotEmptiesThePileForAThreeStarWin) {
   MatchingScene scene;
   Brindle::Automation::MatchingStrategy bot;
   scene.Start();
-  scene.onInput = [&](engine::input::Input& input) { bot.Act(scene.Scene(), input); };
+  scene.onInput = [&](engine::input::Input& input) { bot.Act(scene.GetScene(), input); };
   ASSERT_TRUE(
       scene.RunUntil([&] { return scene.SceneState() == SceneStateType::ResultVictory; }, 60 * Second));
   EXPECT_EQ(scene.GameState(), State::Finished);

@@ -15,7 +15,7 @@ using engine::Vector3;
 class ConveyorScriptTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Scene& scene = checkout.Scene();
+    engine::Scene& scene = checkout.GetScene();
     scene.BuildDeferred([&] {
       engine::GameObject& beltObject = scene.CreateGameObject("Test Belt");
       beltObject.GetTransform().SetPosition({40, 0, 40});

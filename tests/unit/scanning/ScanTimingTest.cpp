@@ -31,7 +31,7 @@ struct PacedPlay {
         heldFrames = 0;
       }
       if (++heldFrames > this->waitFrames) {
-        bot.Act(this->checkout.Scene(), input);
+        bot.Act(this->checkout.GetScene(), input);
       } else if (input.GetPointer()) {
         input.InjectRelease();
       }
@@ -41,7 +41,7 @@ struct PacedPlay {
   // Plays to the result; returns the frames from the last scan's transition to the result.
   std::int64_t FramesFromLastScanToResult() {
     std::int64_t transitionFrame = -1;
-    const auto& time = checkout.Scene().GetTime();
+    const auto& time = checkout.GetScene().GetTime();
     const bool ended = checkout.RunUntil(
         [&] {
           if (transitionFrame < 0 && checkout.GameState() == GameStateType::SceneTransition)
@@ -83,7 +83,7 @@ TEST(ScanTimingTest, ScansSlowerThanFiveSecondsLoseWithNoStars) {
 TEST(ScanMotionTest, ScannerGoesOutToTheBarcodeAndBackAndRestartsOnANewScan) {
   CheckoutScene checkout{2};
   checkout.Frames(2);
-  auto* receiver = checkout.Scene().FindComponent<Brindle::MessageReceivers::ScanMotionMessageReceiver>();
+  auto* receiver = checkout.GetScene().FindComponent<Brindle::MessageReceivers::ScanMotionMessageReceiver>();
   ASSERT_NE(receiver, nullptr);
   ASSERT_NE(receiver->ScannerTransform(), nullptr) << "a scanner skin is shown";
   const auto rest = receiver->InitialPosition();

@@ -23,7 +23,7 @@ TEST(SpawnerTest, BeltBringsTheRestOfTheStageAndStops) {
   EXPECT_EQ(checkout.manager->SpawnedCount(), 5);
   EXPECT_EQ(ItemsOnBelt(checkout).ChildCount(), 4u) << "items 1 to 4 queue on the belt";
   EXPECT_TRUE(checkout.Sensor().IsSensed()) << "the oldest waits at the head";
-  const auto* belt = checkout.Scene().FindComponent<Brindle::MiniGames::Scanning::ConveyorBelt>();
+  const auto* belt = checkout.GetScene().FindComponent<Brindle::MiniGames::Scanning::ConveyorBelt>();
   ASSERT_NE(belt, nullptr);
   EXPECT_EQ(belt->beltRigidbody->GetVelocity(), engine::Vector3(0, 0, 0))
       << "the belt stands while goods wait";
@@ -42,7 +42,7 @@ TEST(SpawnerTest, ItemsLostOffTheBeltAreReplacedSoTheStageStillEnds) {
 
   Brindle::Automation::ScanningStrategy bot;
   checkout.onInput = [&](engine::input::Input& input) {
-    if (checkout.SceneState() == SceneStateType::InGame) bot.Act(checkout.Scene(), input);
+    if (checkout.SceneState() == SceneStateType::InGame) bot.Act(checkout.GetScene(), input);
   };
   ASSERT_TRUE(
       checkout.RunUntil([&] { return checkout.SceneState() == SceneStateType::ResultVictory; }, StageFrames))
@@ -50,6 +50,23 @@ TEST(SpawnerTest, ItemsLostOffTheBeltAreReplacedSoTheStageStillEnds) {
   EXPECT_EQ(checkout.manager->LostCount(), 1);
   EXPECT_EQ(checkout.manager->SpawnedCount(), 6);
   EXPECT_EQ(checkout.manager->ScannedCount()->Value(), 5);
+}
+
+TEST(SpawnerTest, GoodsAppearStandingOnTheBeltAndStayOnItsSurface) {
+  CheckoutScene checkout{1};
+  engine::Transform& items = ItemsOnBelt(checkout);
+  for (std::size_t index = 0; index < 3; ++index) {
+    ASSERT_TRUE(checkout.RunUntil([&] { return items.ChildCount() > index; }, 60 * 5));
+    engine::Transform& item = items.GetChild(items.ChildCount() - 1);
+    const float height = item.GetPosition().y;
+    EXPECT_GT(item.Up().y, 0.999f) << "item " << index << " stands upright";
+    // Dropped from the air it would fall; pushed into the belt it would jump out. Only settling is left.
+    for (int frame = 0; frame < 30; ++frame) {
+      checkout.Frames(1);
+      ASSERT_NEAR(item.GetPosition().y, height, 0.03f)
+          << item.GetGameObject().GetName() << ", frame " << frame;
+    }
+  }
 }
 
 TEST(SpawnerTest, NothingIsTakenWhileTheBeltIsEmpty) {
@@ -62,8 +79,11 @@ TEST(SpawnerTest, NothingIsTakenWhileTheBeltIsEmpty) {
   ASSERT_NE(checkout.Held(), nullptr) << "the title shows the stage's first item in the rotator";
   EXPECT_EQ(checkout.Held()->GetGameObject().GetName(),
             checkout.managers.prefabs->GetRandomPrefab(2, 0).name);
-  const auto* belt = checkout.Scene().FindComponent<Brindle::MiniGames::Scanning::ConveyorBelt>();
-  EXPECT_EQ(belt->beltRigidbody->GetVelocity(), engine::Vector3(0, 0, -2)) << "an empty belt runs";
+  const auto* belt = checkout.GetScene().FindComponent<Brindle::MiniGames::Scanning::ConveyorBelt>();
+  const engine::Vector3 alongTheBelt =
+      belt->beltRigidbody->GetTransform().GetRotation() * engine::Vector3(0, 0, -2);
+  EXPECT_LT(glm::distance(belt->beltRigidbody->GetVelocity(), alongTheBelt), 1e-4f)
+      << "an empty belt runs towards the cashier";
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class StageFlowTest : public ::testing::Test {
  protected:
   void PlayWithBot() {
     checkout.onInput = [this](engine::input::Input& input) {
-      if (checkout.SceneState() == SceneStateType::InGame) bot.Act(checkout.Scene(), input);
+      if (checkout.SceneState() == SceneStateType::InGame) bot.Act(checkout.GetScene(), input);
     };
   }
 
@@ -71,7 +71,7 @@ TEST_P(BotStageTest, TheBotWinsEveryKindOfCheckoutStage) {
   checkout.managers.application->StartInGame();
   Brindle::Automation::ScanningStrategy bot;
   checkout.onInput = [&](engine::input::Input& input) {
-    if (checkout.SceneState() == SceneStateType::InGame) bot.Act(checkout.Scene(), input);
+    if (checkout.SceneState() == SceneStateType::InGame) bot.Act(checkout.GetScene(), input);
   };
   ASSERT_TRUE(
       checkout.RunUntil([&] { return checkout.SceneState() == SceneStateType::ResultVictory; }, StageFrames))

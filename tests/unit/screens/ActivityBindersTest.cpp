@@ -35,16 +35,16 @@ TEST(ActivityBindersTest, DollarsRainOnAVictoryAndTheSkinSetStandsOnlyForTheSkin
     skins.changeScannerSkin = skinSet;
   });
   scene.Frames(1);
-  ASSERT_EQ(scene.State(), SceneStateType::InGame);
+  ASSERT_EQ(scene.SceneState(), SceneStateType::InGame);
   EXPECT_FALSE(particles->IsActiveSelf());
   EXPECT_FALSE(skinSet->IsActiveSelf());
   scene.MiniGame().Finish(2);
   EXPECT_TRUE(particles->IsActiveSelf());
   scene.managers.mainViewModel->TopCommand()->Execute();
-  ASSERT_EQ(scene.State(), SceneStateType::Title);
+  ASSERT_EQ(scene.SceneState(), SceneStateType::Title);
   EXPECT_FALSE(particles->IsActiveSelf());
   scene.managers.mainViewModel->GoToChangeScannerSkinCommand()->Execute();
-  ASSERT_EQ(scene.State(), SceneStateType::ChangeSkin);
+  ASSERT_EQ(scene.SceneState(), SceneStateType::ChangeSkin);
   EXPECT_TRUE(skinSet->IsActiveSelf());
   EXPECT_FALSE(particles->IsActiveSelf());
 }

@@ -93,7 +93,7 @@ TEST_F(CustomerSpawnerTest, NobodyComesWhileTheInteriorScreenIsOpen) {
   scene->Frames(60);
   ASSERT_TRUE(spawner->GetGameObject().IsActiveSelf());
   scene->managers.mainViewModel->GoToUpdateInteriorCommand()->Execute();
-  ASSERT_EQ(scene->State(), SceneStateType::UpdateInterior);
+  ASSERT_EQ(scene->SceneState(), SceneStateType::UpdateInterior);
   EXPECT_FALSE(spawner->GetGameObject().IsActiveSelf());
   const std::size_t shoppers = Shoppers().size();
   scene->Frames(120);

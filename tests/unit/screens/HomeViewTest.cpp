@@ -31,7 +31,7 @@ class HomeViewTest : public ::testing::Test {
     scene.reset();
     StoreBefore(save.Path(), "MasterDataM", {{"StageCount", stage}, {"CoinCount", coins}});
     scene = std::make_unique<ScreensScene>(save.Path(), Group(upgradeCost));
-    ASSERT_EQ(scene->State(), SceneStateType::Title);
+    ASSERT_EQ(scene->SceneState(), SceneStateType::Title);
   }
   float RealTime() { return scene->GetScene().GetTime().unscaledTime(); }
 
@@ -46,7 +46,7 @@ TEST_F(HomeViewTest, ARegularStageStartsAtOnceAndShowsTheDay) {
   EXPECT_FALSE(scene->IsShown("NoThanksButton"));
   const std::size_t hapticsBefore = scene->haptics.Calls().size();
   ASSERT_TRUE(scene->Press("StartButton"));
-  EXPECT_EQ(scene->State(), SceneStateType::InGame);
+  EXPECT_EQ(scene->SceneState(), SceneStateType::InGame);
   EXPECT_EQ(scene->RewardedAdsShown(), 0);
   ASSERT_GT(scene->haptics.Calls().size(), hapticsBefore);
   EXPECT_EQ(scene->haptics.Calls()[hapticsBefore],
@@ -92,18 +92,18 @@ TEST_F(HomeViewTest, AVipStageStartsOnlyOnceItsAdPaysOut) {
   Launch(3);
   ASSERT_TRUE(scene->Press("StartButton"));
   EXPECT_EQ(scene->RewardedAdsShown(), 0) << "no ad was ready";
-  EXPECT_EQ(scene->State(), SceneStateType::Title);
+  EXPECT_EQ(scene->SceneState(), SceneStateType::Title);
 
   scene->MakeRewardedAdReady();
   ASSERT_TRUE(scene->Press("StartButton"));
   ASSERT_EQ(scene->RewardedAdsShown(), 1);
   scene->FinishRewardedAd(false);
-  EXPECT_EQ(scene->State(), SceneStateType::Title);
+  EXPECT_EQ(scene->SceneState(), SceneStateType::Title);
 
   scene->MakeRewardedAdReady();
   ASSERT_TRUE(scene->Press("StartButton"));
   scene->FinishRewardedAd(true);
-  EXPECT_EQ(scene->State(), SceneStateType::InGame);
+  EXPECT_EQ(scene->SceneState(), SceneStateType::InGame);
 }
 
 TEST_F(HomeViewTest, BadgesMarkAnAffordableUpgrade) {

@@ -40,7 +40,7 @@ void PrintTo(const QuitCase& c, std::ostream* out) {
 }
 
 bool State(ScreensScene& scene, SceneStateType state) {
-  return scene.State() == state;
+  return scene.SceneState() == state;
 }
 
 class QuitAfterResultTest : public ::testing::TestWithParam<QuitCase> {};
@@ -66,7 +66,7 @@ TEST_P(QuitAfterResultTest, ThePaidStageIsNeverPlayedOrPaidAgain) {
         << "the screens still show the stage";
   }
   ScreensScene relaunch(save.Path(), Group());
-  EXPECT_EQ(relaunch.State(), SceneStateType::Title);
+  EXPECT_EQ(relaunch.SceneState(), SceneStateType::Title);
   EXPECT_EQ(relaunch.managers.playerPrefs->StageCount()->Value(), c.paid ? c.stage + 1 : c.stage);
   EXPECT_EQ(relaunch.Coins(), c.paid ? 100 + pay : 100);
 }

@@ -49,12 +49,12 @@ TEST_P(ResultCountdownTest, VictoryRevealsStepByStepAndCountsDownByGroup) {
   const GroupCountdown& expected = GetParam();
   testsupport::TempDir save;
   ScreensScene scene(save.Path(), Group(expected.group));
-  ASSERT_EQ(scene.State(), SceneStateType::InGame);
+  ASSERT_EQ(scene.SceneState(), SceneStateType::InGame);
   Brindle::Views::ResultView& view = *scene.screens.result;
   const std::int32_t coinsBefore = scene.Coins();
 
   scene.MiniGame().Finish(3);
-  ASSERT_EQ(scene.State(), SceneStateType::ResultVictory);
+  ASSERT_EQ(scene.SceneState(), SceneStateType::ResultVictory);
   const std::int32_t pay = scene.managers.application->MiniGamePay()->Value();
   ASSERT_GT(pay, 0);
   EXPECT_EQ(TextOf(view.totalScoreText), std::to_string(pay));
@@ -147,9 +147,9 @@ TEST(ResultViewTest, GaugeCountsUpFromThePreviousStageWhileTheSliderCountsDown) 
   testsupport::TempDir save;
   StoreBefore(save.Path(), "MasterDataM", {{"StageCount", 3}});
   ScreensScene scene(save.Path(), Group("MasterDataM"));
-  ASSERT_EQ(scene.State(), SceneStateType::Title);
+  ASSERT_EQ(scene.SceneState(), SceneStateType::Title);
   ASSERT_TRUE(scene.Press("StartButton"));
-  ASSERT_EQ(scene.State(), SceneStateType::InGame);
+  ASSERT_EQ(scene.SceneState(), SceneStateType::InGame);
   const auto progression = scene.managers.mainViewModel->SkinRewardProgression()->Value();
   ASSERT_TRUE(progression);
   ASSERT_EQ(progression->Numerator, 3);
@@ -187,7 +187,7 @@ TEST(ResultViewTest, DefeatWithoutPayOffersRetryAndStillCountsDown) {
   ScreensScene scene(save.Path(), Group("MasterDataM"));
   Brindle::Views::ResultView& view = *scene.screens.result;
   scene.MiniGame().Finish(0);
-  ASSERT_EQ(scene.State(), SceneStateType::ResultDefeat);
+  ASSERT_EQ(scene.SceneState(), SceneStateType::ResultDefeat);
   ASSERT_EQ(scene.managers.application->MiniGamePay()->Value(), 0);
   EXPECT_FALSE(view.victoryText->IsEnabled());
   EXPECT_TRUE(view.defeatText->IsEnabled());
@@ -223,7 +223,7 @@ TEST(ResultViewTest, DefeatWithoutPayOffersRetryAndStillCountsDown) {
   EXPECT_EQ(changes[2].second, "CLAIM 2X");
 
   ASSERT_TRUE(scene.Press("RetryButton"));
-  EXPECT_EQ(scene.State(), SceneStateType::Title);
+  EXPECT_EQ(scene.SceneState(), SceneStateType::Title);
 }
 
 class ResultAdClaimTest : public ::testing::Test {
@@ -261,7 +261,8 @@ TEST_F(ResultAdClaimTest, AnAdAtMultiplierThreeEndsWithThreeTimesThePayAndLeaves
   EXPECT_FALSE(scene.IsShown("ClaimNormalButton"));
   EXPECT_FALSE(view->boxGaugeContents->IsActiveInHierarchy());
 
-  const int framesToLeave = scene.FramesUntil([&] { return scene.State() != SceneStateType::ResultVictory; });
+  const int framesToLeave =
+      scene.FramesUntil([&] { return scene.SceneState() != SceneStateType::ResultVictory; });
   EXPECT_NEAR(framesToLeave * ScreensScene::FrameTime, 2.5f, 2 * ScreensScene::FrameTime);
   // The countdown was dropped with the timeline: the multiplier never went on to 2.
   EXPECT_EQ(TextOf(view->claimAdMultiplierText), "CLAIM 3X");
@@ -275,7 +276,7 @@ TEST_F(ResultAdClaimTest, ACancelledAdLeavesTheCountdownRunningForALaterClaim) {
   ASSERT_TRUE(scene.Press("ClaimAdButton"));
   scene.FinishRewardedAd(false);
   EXPECT_EQ(scene.Coins(), paidOnce);
-  EXPECT_EQ(scene.State(), SceneStateType::ResultVictory);
+  EXPECT_EQ(scene.SceneState(), SceneStateType::ResultVictory);
 
   RunUntilMultiplier(2);
   scene.MakeRewardedAdReady();
@@ -288,7 +289,7 @@ TEST_F(ResultAdClaimTest, TheNormalClaimLeavesWithThePayAlreadyGranted) {
   scene.FramesUntil([&] { return scene.IsShown("ClaimNormalButton"); });
   const std::int32_t paidOnce = scene.Coins();
   ASSERT_TRUE(scene.Press("ClaimNormalButton"));
-  EXPECT_NE(scene.State(), SceneStateType::ResultVictory);
+  EXPECT_NE(scene.SceneState(), SceneStateType::ResultVictory);
   EXPECT_EQ(scene.Coins(), paidOnce);
   EXPECT_EQ(scene.RewardedAdsShown(), 0);
 }

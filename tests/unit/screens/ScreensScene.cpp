@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/store/KeyValueStore.h"
 #include "engine/ui/UiObjects.h"
 #include "game/Behaviours/Skins/SwitchSkinButtonBehaviour.h"
 #include "game/Managers/AdManager.h"
@@ -21,6 +20,7 @@ testsupport::TestGame::Setup GameSetup(const std::filesystem::path& saveDirector
   game.testMiniGames = {{testsupport::TestGame::Kind::Scanning, testsupport::TestGame::Kind::ScanningVIP}};
   game.parts = {Brindle::Scene::GamePart::Screens};
   if (withSkinScreen) game.parts.push_back(Brindle::Scene::GamePart::SkinStands);
+  game.firstFrames = 1;
   return game;
 }
 
@@ -29,11 +29,6 @@ testsupport::TestGame::Setup GameSetup(const std::filesystem::path& saveDirector
 ScreensScene::ScreensScene(const std::filesystem::path& saveDirectory,
                            std::vector<Brindle::Schemas::WeightMasterDataPair> groups, bool withSkinScreen)
     : TestGame(GameSetup(saveDirectory, std::move(groups), withSkinScreen)), miniGame(miniGames.front()) {
-  // Injected after the application has begun the frame's input, as a player's touch arrives.
-  GetScene().AddFrameHook(engine::FramePhase::Input, [this](float) {
-    if (auto inject = std::exchange(_nextInput, {})) inject(GetScene().Locate<engine::input::Input>());
-  });
-  Frames(1);
   ads.FinishInitialize();
 }
 
@@ -52,11 +47,7 @@ void ScreensScene::TapSkinStand(const std::string& skinName) {
   for (Stand* stand : skinScreen.changeSkinObjects->GetComponentsInChildren<Stand>(true)) {
     const engine::Transform& model = stand->GetTransform().GetChild(0);
     if (model.GetGameObject().GetName() != skinName) continue;
-    const engine::Vector3 point = skinScreen.changeSkinCamera->WorldToScreenPoint(model.GetPosition());
-    _nextInput = [point](engine::input::Input& input) { input.InjectPress({point.x, point.y}); };
-    Frames(1);
-    _nextInput = [](engine::input::Input& input) { input.InjectRelease(); };
-    Frames(1);
+    TapWorld(*skinScreen.changeSkinCamera, model.GetPosition());
     return;
   }
   throw std::invalid_argument("no stand shows " + skinName);
@@ -64,10 +55,7 @@ void ScreensScene::TapSkinStand(const std::string& skinName) {
 
 void StoreBefore(const std::filesystem::path& saveDirectory, const std::string& group,
                  std::initializer_list<std::pair<const char*, int>> values) {
-  auto store = engine::store::KeyValueStore::Open(saveDirectory / "player.db");
-  store->SetString("Version", "v1.0.0");
-  store->SetString("MasterDataName", group);
-  for (const auto& [key, value] : values) store->SetInt(key, value);
+  testsupport::StoredSave::Of(group, values).WriteTo(saveDirectory);
 }
 
 }  // namespace screens

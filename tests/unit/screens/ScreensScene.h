@@ -1,13 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/input/Input.h"
 #include "support/TestGame.h"
 
 namespace screens {
@@ -36,10 +34,6 @@ class ScreensScene : public testsupport::TestGame {
   Brindle::Scene::GameScreens& screens = built.screens;
   Brindle::Scene::SkinScreen& skinScreen = built.skinScreen;
   flow::TestMiniGameManager* miniGame = nullptr;
-
- private:
-  // Pointer input fed at the start of the next frame.
-  std::function<void(engine::input::Input&)> _nextInput;
 };
 
 // Stores values as an earlier launch of this version would have, in the named group.

@@ -13,10 +13,8 @@ namespace {
 
 using Kind = flow::TestMiniGameManager::Kind;
 
-testsupport::TestGame::Setup GameSetup(const std::filesystem::path& saveDirectory,
-                                       const SkinScene::Setup& setup) {
+testsupport::TestGame::Setup GameSetup(const SkinScene::Setup& setup) {
   testsupport::TestGame::Setup game;
-  game.saveDirectory = saveDirectory;
   game.display = setup.display;
   game.script = setup.script;
   game.parts = {Brindle::Scene::GamePart::SkinStands};
@@ -44,12 +42,8 @@ void LightAsTheShop(engine::render::RenderSettings& settings) {
 
 SkinScene::SkinScene() : SkinScene(Setup{}) {}
 
-SkinScene::SkinScene(Setup setup) : TestGame(GameSetup(directory.Path(), setup)) {
+SkinScene::SkinScene(Setup setup) : TestGame(GameSetup(setup)) {
   LightAsTheShop(application->GetRenderSystem().Settings());
-  // Injected after the application has begun the frame's input, as a player's touch arrives.
-  GetScene().AddFrameHook(engine::FramePhase::Input, [this](float) {
-    if (auto inject = std::exchange(_nextInput, {})) inject(GetScene().Locate<engine::input::Input>());
-  });
   Frames(1);
   ads.FinishInitialize();
   LoadRewardedAd();
@@ -89,18 +83,11 @@ void SkinScene::Tap(const std::string& skinName) {
     Frames(30);
     point = screen.changeSkinCamera->WorldToScreenPoint(model.GetPosition());
   }
-  TapAt({point.x, point.y});
+  TestGame::Tap({point.x, point.y});
 }
 
 void SkinScene::FinishRewardedAd(bool rewarded) {
   DeliverRewardedAd(rewarded);
-  Frames(1);
-}
-
-void SkinScene::TapAt(engine::Vector2 point) {
-  _nextInput = [point](engine::input::Input& touched) { touched.InjectPress(point); };
-  Frames(1);
-  _nextInput = [](engine::input::Input& touched) { touched.InjectRelease(); };
   Frames(1);
 }
 

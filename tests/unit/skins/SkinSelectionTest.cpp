@@ -145,7 +145,7 @@ TEST_F(SkinSelectionTest, APressOnAnArrowOverAStandPagesWithoutSelecting) {
   ASSERT_NE(stand->Name(), CurrentScanner());
   const std::size_t playsBefore = Plays();
 
-  f.TapAt(arrow);
+  f.Tap(arrow);
   EXPECT_EQ(f.screen.view->ShelfPage()->Value(), 1);
   EXPECT_EQ(CurrentScanner(), "ScannerNormal");
   EXPECT_EQ(Plays(), playsBefore);

@@ -66,7 +66,7 @@ class BoardPlayTest : public testing::TestWithParam<Board> {
   void PlayWithBot() {
     auto bot = std::make_shared<Brindle::Automation::SortingStrategy>(GetParam().objectName);
     scene.onInput = [this, bot](engine::input::Input& input) {
-      if (scene.SceneState() == SceneStateType::InGame) bot->Act(scene.Scene(), input);
+      if (scene.SceneState() == SceneStateType::InGame) bot->Act(scene.GetScene(), input);
     };
   }
   int CountVictories() const { return victories; }
@@ -309,7 +309,7 @@ TEST_P(BoardPlayTest, SortingABoxShowsItsCheckMarkAtOnceAndThePraiseLater) {
   std::vector<std::pair<float, Brindle::MessageArgs::ShowPraiseMessageArgs>> praises;
   auto praiseSubscription =
       engine::rx::MessageBroker::Default().Receive<Brindle::MessageArgs::ShowPraiseMessageArgs>().Subscribe(
-          [&](const auto& message) { praises.emplace_back(scene.Scene().GetTime().time(), message); });
+          [&](const auto& message) { praises.emplace_back(scene.GetScene().GetTime().time(), message); });
   engine::GameObject* lastPut = nullptr;
   float lastTapAt = 0;
   for (const auto& slot : all[box]) {
@@ -324,7 +324,7 @@ TEST_P(BoardPlayTest, SortingABoxShowsItsCheckMarkAtOnceAndThePraiseLater) {
     EXPECT_FALSE(Board().checkMarks[box]->IsActiveSelf());
     lastPut = scene.Held();
     praises.clear();
-    lastTapAt = scene.Scene().GetTime().time();
+    lastTapAt = scene.GetScene().GetTime().time();
     scene.Tap(*slot);
   }
   praiseSubscription.Dispose();

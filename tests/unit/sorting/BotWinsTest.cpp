@@ -35,9 +35,7 @@ TEST_P(BotWinsTest, TheBotWinsNineOfTenSeededStages) {
     ASSERT_EQ(scene.SceneState(), SceneStateType::Title);
     scene.managers.application->StartInGame();
     Brindle::Automation::SortingStrategy bot(stage.objectName);
-    scene.onInput = [&](engine::input::Input& input) {
-      if (scene.SceneState() == SceneStateType::InGame) bot.Act(scene.Scene(), input);
-    };
+    scene.PlayWith(bot);
     if (scene.RunUntil([&] { return scene.SceneState() == SceneStateType::ResultVictory; }, 60 * 120)) ++wins;
   }
   EXPECT_GE(wins, 9);

@@ -16,12 +16,6 @@ using State = StackingScene::State;
 
 constexpr int StageFrames = 90 * StackingScene::Second;
 
-void PlayWithBot(StackingScene& game, Brindle::Automation::StackingStrategy& bot) {
-  game.onInput = [&](engine::input::Input& input) {
-    if (game.SceneState() == SceneStateType::InGame) bot.Act(game.Scene(), input);
-  };
-}
-
 TEST(StackingRulesTest, TheStackGrowsWithTheSquareRootOfTheDay) {
   const std::vector<std::pair<int, int>> cases = {{1, 3},  {3, 3},  {4, 4},   {8, 4},   {9, 5},
                                                   {12, 5}, {63, 9}, {64, 10}, {400, 10}};
@@ -53,7 +47,7 @@ TEST_P(StackingWinTest, AFullStackStandingThroughTheCountdownWins) {
   std::vector<State> states;
   auto subscription = game.manager->State()->Subscribe([&](State s) { states.push_back(s); });
   Brindle::Automation::StackingStrategy bot;
-  PlayWithBot(game, bot);
+  game.PlayWith(bot);
   ASSERT_TRUE(game.RunUntil([&] { return game.SceneState() == SceneStateType::ResultVictory; }, StageFrames))
       << "stacked " << game.manager->spawnedCount << " of " << game.manager->MaxSpawnCount();
   subscription.Dispose();
@@ -95,7 +89,7 @@ TEST(StackingLossTest, AGrantedContinueGivesOneLifeAndStackingGoesOnToAOneStarWi
   StackingScene game({});
   game.Start();
   ASSERT_TRUE(game.LoseAllLives());
-  ASSERT_TRUE(game.Press("ContinueButton"));
+  ASSERT_TRUE(game.PressButton("ContinueButton"));
   game.Frames(2);  // the house ad shows and pays at once
   EXPECT_EQ(game.GameState(), State::WaitForInput);
   EXPECT_EQ(game.Life(), 1);
@@ -104,7 +98,7 @@ TEST(StackingLossTest, AGrantedContinueGivesOneLifeAndStackingGoesOnToAOneStarWi
   EXPECT_TRUE(game.manager->launcher->IsActiveSelf());
 
   Brindle::Automation::StackingStrategy bot;
-  PlayWithBot(game, bot);
+  game.PlayWith(bot);
   ASSERT_TRUE(game.RunUntil([&] { return game.SceneState() == SceneStateType::ResultVictory; }, StageFrames));
   EXPECT_EQ(game.Stars(), 1);
   EXPECT_EQ(game.managers.application->MiniGamePay()->Value(),
@@ -115,9 +109,9 @@ TEST(StackingLossTest, DecliningTheOfferIsADefeatWithNoPay) {
   StackingScene game({});
   game.Start();
   ASSERT_TRUE(game.LoseAllLives());
-  EXPECT_FALSE(game.Press("NoThanksButton")) << "hidden for the first second";
+  EXPECT_FALSE(game.PressButton("NoThanksButton")) << "hidden for the first second";
   game.Frames(StackingScene::Second + 2);
-  ASSERT_TRUE(game.Press("NoThanksButton"));
+  ASSERT_TRUE(game.PressButton("NoThanksButton"));
   EXPECT_EQ(game.SceneState(), SceneStateType::ResultDefeat);
   EXPECT_EQ(game.GameState(), State::Finished);
   EXPECT_EQ(game.Stars(), 0);

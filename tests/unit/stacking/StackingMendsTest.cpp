@@ -32,12 +32,12 @@ class ContinueAdTest : public testing::Test {
 TEST_F(ContinueAdTest, TheGaugeHoldsWhileTheAdIsServedAndGoesOnWhereItStoodWhenItIsClosedEarly) {
   game.ads.SetReady(AdFormat::Rewarded, Rewarded, true);
   game.Frames(2 * Second);
-  ASSERT_TRUE(game.Press("ContinueButton"));
+  ASSERT_TRUE(game.PressButton("ContinueButton"));
   const float held = Fill();
   game.Frames(3 * Second);  // the ad is loading its video, slowly
   EXPECT_EQ(game.GameState(), State::AskingContinue);
   EXPECT_FLOAT_EQ(Fill(), held);
-  game.Press("ContinueButton");
+  game.PressButton("ContinueButton");
   EXPECT_EQ(game.ads.CountOf(engine::services::FakeAdMediation::CallKind::Show, AdFormat::Rewarded), 1)
       << "one request at a time";
 
@@ -52,7 +52,7 @@ TEST_F(ContinueAdTest, TheGaugeHoldsWhileTheAdIsServedAndGoesOnWhereItStoodWhenI
 }
 
 TEST_F(ContinueAdTest, AnAdThatCannotShowLeavesTheGaugeRunning) {
-  ASSERT_TRUE(game.Press("ContinueButton"));  // nothing loaded
+  ASSERT_TRUE(game.PressButton("ContinueButton"));  // nothing loaded
   game.Frames(3 * Second);
   EXPECT_EQ(game.GameState(), State::Finished);
   EXPECT_EQ(game.SceneState(), SceneStateType::ResultDefeat);
@@ -61,8 +61,8 @@ TEST_F(ContinueAdTest, AnAdThatCannotShowLeavesTheGaugeRunning) {
 TEST_F(ContinueAdTest, AnAdThatPaysAfterTheOfferEndedGrantsNothing) {
   game.ads.SetReady(AdFormat::Rewarded, Rewarded, true);
   game.Frames(Second + 2);
-  ASSERT_TRUE(game.Press("ContinueButton"));
-  ASSERT_TRUE(game.Press("NoThanksButton"));  // changed their mind before the ad came up
+  ASSERT_TRUE(game.PressButton("ContinueButton"));
+  ASSERT_TRUE(game.PressButton("NoThanksButton"));  // changed their mind before the ad came up
   ASSERT_EQ(game.SceneState(), SceneStateType::ResultDefeat);
   game.ads.Deliver(AdFormat::Rewarded, AdEventKind::Displayed, Rewarded);
   game.ads.Deliver(AdFormat::Rewarded, AdEventKind::RewardReceived, Rewarded);
@@ -116,7 +116,7 @@ TEST(StackingDropTest, AnItemKnockedOffDuringTheCountdownResumesStackingAndTheCo
   StackingScene game({});
   game.Start();
   Brindle::Automation::StackingStrategy bot;
-  game.onInput = [&](engine::input::Input& input) { bot.Act(game.Scene(), input); };
+  game.onInput = [&](engine::input::Input& input) { bot.Act(game.GetScene(), input); };
   ASSERT_TRUE(game.RunUntil([&] { return game.GameState() == State::CountingDown; }, 60 * Second));
   game.onInput = nullptr;
   game.Frames(Second);
@@ -129,7 +129,7 @@ TEST(StackingDropTest, AnItemKnockedOffDuringTheCountdownResumesStackingAndTheCo
   EXPECT_EQ(game.Life(), 2);
   EXPECT_FALSE(game.manager->countDownText->IsEnabled());
 
-  game.onInput = [&](engine::input::Input& input) { bot.Act(game.Scene(), input); };
+  game.onInput = [&](engine::input::Input& input) { bot.Act(game.GetScene(), input); };
   ASSERT_TRUE(game.RunUntil([&] { return game.GameState() == State::CountingDown; }, 60 * Second));
   game.Frames(2);
   EXPECT_EQ(game.manager->countDownText->GetText(), "3") << "a fresh countdown";

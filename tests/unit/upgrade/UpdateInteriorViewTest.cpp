@@ -121,21 +121,21 @@ TEST(UpdateInteriorViewCostTextTest, FreeWinsThenMaximumThenTheCostWithSeparator
 
 TEST_F(UpdateInteriorViewTest, ShowsOnlyWhileTheInteriorIsOpen) {
   Launch(0);
-  ASSERT_EQ(f->State(), SceneStateType::Title);
+  ASSERT_EQ(f->SceneState(), SceneStateType::Title);
   EXPECT_FALSE(f->Shown("Upgrade Panel"));
   EXPECT_EQ(engine::ui::FindButton(f->application->GetScene(), "UpdateInteriorBackButton"), nullptr);
   f->Open();
-  ASSERT_EQ(f->State(), SceneStateType::UpdateInterior);
+  ASSERT_EQ(f->SceneState(), SceneStateType::UpdateInterior);
   EXPECT_TRUE(f->Shown("Upgrade Panel"));
 
   ASSERT_TRUE(f->Press("UpdateInteriorToSkinButton"));
-  EXPECT_EQ(f->State(), SceneStateType::ChangeSkin);
+  EXPECT_EQ(f->SceneState(), SceneStateType::ChangeSkin);
   EXPECT_FALSE(f->Shown("Upgrade Panel"));
   EXPECT_EQ(f->Plays("OK"), 1);
 
   f->Open();
   ASSERT_TRUE(f->Press("UpdateInteriorBackButton"));
-  EXPECT_EQ(f->State(), SceneStateType::Title);
+  EXPECT_EQ(f->SceneState(), SceneStateType::Title);
   EXPECT_FALSE(f->Shown("Upgrade Panel"));
   EXPECT_EQ(f->Plays("Back"), 1);
 }
@@ -247,7 +247,7 @@ TEST_F(UpdateInteriorViewTest, WhenNothingCanBeBoughtNowTheWayBackIsOpenEvenOnTh
   EXPECT_EQ(f->RewardedAdsShown(), 0);
   EXPECT_EQ(GoodsLevel(), 0);
   ASSERT_TRUE(f->Press("UpdateInteriorBackButton"));
-  EXPECT_EQ(f->State(), SceneStateType::Title);
+  EXPECT_EQ(f->SceneState(), SceneStateType::Title);
 }
 
 TEST_F(UpdateInteriorViewTest, AnAdBoughtLevelClosesTheAdRouteUntilCoinsPay) {

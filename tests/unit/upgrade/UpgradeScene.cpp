@@ -10,11 +10,9 @@ namespace {
 
 using Brindle::Scene::GamePart;
 
-testsupport::TestGame::Setup GameSetup(const std::filesystem::path& saveDirectory,
-                                       const UpgradeScene::Setup& setup) {
-  flow::StoreBefore(saveDirectory, {{"StageCount", 2}, {"CoinCount", setup.coins}});
+testsupport::TestGame::Setup GameSetup(const UpgradeScene::Setup& setup) {
   testsupport::TestGame::Setup game;
-  game.saveDirectory = saveDirectory;
+  game.save = testsupport::StoredSave::Of("TestFlow", {{"StageCount", 2}, {"CoinCount", setup.coins}});
   game.display = setup.display;
   game.script = setup.script;
   game.groups = setup.groups;
@@ -33,7 +31,7 @@ testsupport::TestGame::Setup GameSetup(const std::filesystem::path& saveDirector
 
 }  // namespace
 
-UpgradeScene::UpgradeScene(Setup setup) : TestGame(GameSetup(directory.Path(), setup)) {
+UpgradeScene::UpgradeScene(Setup setup) : TestGame(GameSetup(setup)) {
   Frames(1);
   ads.FinishInitialize();
   LoadRewardedAd();

@@ -6,19 +6,13 @@
 #include <vector>
 
 #include "game/Views/UpdateInteriorView.h"
-#include "support/TempDir.h"
 #include "support/TestGame.h"
 
 namespace upgrade {
 
-// A directory for the save, before the game that uses it.
-struct UpgradeSaveDirectory {
-  testsupport::TempDir directory;
-};
-
 // One launch with the game's managers, the upgrade screen, a test checkout and an advertising
 // manager over a fake service whose rewarded unit is loaded. The player has left stage 1 behind.
-class UpgradeScene : private UpgradeSaveDirectory, public testsupport::TestGame {
+class UpgradeScene : public testsupport::TestGame {
  public:
   struct Setup {
     engine::app::DisplayMode display = engine::app::DisplayMode::Headless;
@@ -39,7 +33,6 @@ class UpgradeScene : private UpgradeSaveDirectory, public testsupport::TestGame 
   // Lets the rewarded advertisement on screen play out: with the reward, or closed before it.
   void FinishRewardedAd(bool rewarded);
 
-  using UpgradeSaveDirectory::directory;
   Brindle::Views::UpdateInteriorView*& view = built.upgradeView;
 };
 

@@ -43,7 +43,7 @@ TEST(UpgradeScreenRenderTest, TheScriptBuysThroughTheRenderedScreen) {
   ASSERT_TRUE(interior.GoodsCost()->Value().has_value());
   f->managers.playerPrefs->CoinCount()->SetValue(*interior.GoodsCost()->Value());
   f->Open();
-  ASSERT_EQ(f->State(), SceneStateType::UpdateInterior);
+  ASSERT_EQ(f->SceneState(), SceneStateType::UpdateInterior);
 
   EXPECT_EQ(f->application->Run(), 0);
   for (const char* shot : {"upgrade-first.png", "upgrade-bought.png"})

@@ -11,7 +11,7 @@
 #include "game/Schemas/MasterDataError.h"
 #include "game/Schemas/MasterDataLoader.h"
 #include "support/GameSkinNames.h"
-#include "support/MiniGameStageScene.h"
+#include "support/TestGame.h"
 
 namespace wiping {
 namespace {
@@ -22,19 +22,12 @@ using Brindle::MiniGames::Wiping::WipingState;
 
 constexpr int StageFrames = 60 * 120;
 
-Brindle::MiniGames::MiniGameManagerBase& BuildWiping(engine::Scene& scene,
-                                                     const Brindle::Scene::GameManagers& managers) {
-  auto& manager = Brindle::Scene::WipingBuilder::Build(scene, managers);
-  manager.GetGameObject().GetTransform().SetPosition(Brindle::Scene::WipingBuilder::Place);
-  return manager;
-}
-
 class WipingStageTest : public ::testing::Test {
  protected:
-  WipingMiniGameManager& Manager() { return static_cast<WipingMiniGameManager&>(*scene.manager); }
+  WipingMiniGameManager& Manager() { return scene.MiniGame<WipingMiniGameManager>(); }
   // Where a point of the glass, in its texture coordinates, is on screen.
   engine::Vector2 ScreenPoint(engine::Vector2 uv) {
-    auto* camera = scene.manager->GetGameObject().GetComponentInChildren<engine::render::Camera>();
+    auto* camera = Manager().GetGameObject().GetComponentInChildren<engine::render::Camera>();
     const engine::Transform& glass = Manager().surface->GetTransform();
     const engine::Vector3 local{(uv.x - 0.5f) * Manager().surfaceSize.x, 0,
                                 (0.5f - uv.y) * Manager().surfaceSize.y};
@@ -42,27 +35,19 @@ class WipingStageTest : public ::testing::Test {
   }
   // Drags the finger along the glass from a to b (texture coordinates) over the frames.
   void Drag(engine::Vector2 a, engine::Vector2 b, int frames) {
-    int frame = 0;
-    scene.onInput = [&, a, b, frames](engine::input::Input& input) {
-      const engine::Vector2 at = ScreenPoint(a + (b - a) * (static_cast<float>(frame) / frames));
-      if (frame == 0)
-        input.InjectPress(at);
-      else if (frame <= frames)
-        input.InjectMove(at);
-      else if (input.GetPointer())
-        input.InjectRelease();
-      ++frame;
-    };
-    scene.Frames(frames + 2);
-    scene.onInput = nullptr;
+    scene.Press(ScreenPoint(a));
+    for (int frame = 1; frame <= frames; ++frame) {
+      scene.Move(ScreenPoint(a + (b - a) * (static_cast<float>(frame) / static_cast<float>(frames))));
+    }
+    scene.Release();
   }
 
-  testsupport::MiniGameStageScene scene{"MasterDataM", 37, &BuildWiping};
+  testsupport::TestGame scene{
+      testsupport::TestGame::AtStage("MasterDataM", 37, {Brindle::Scene::WipingBuilder::Module().build})};
 };
 
 TEST_F(WipingStageTest, ADragClearsAPathOfTheBrushesWidthAndShowsIt) {
-  scene.StartInGame();
-  scene.Frame();
+  scene.Start(2);
   ASSERT_EQ(Manager().State()->Value(), WipingState::InGame);
   const std::uint64_t textureBefore = Manager().GrimeTexture()->Version();
   Drag({0.1f, 0.5f}, {0.9f, 0.5f}, 30);
@@ -79,8 +64,7 @@ TEST_F(WipingStageTest, ADragClearsAPathOfTheBrushesWidthAndShowsIt) {
 }
 
 TEST_F(WipingStageTest, NearlyCleanIsNotYetWonAndTheWinThresholdIs) {
-  scene.StartInGame();
-  scene.Frame();
+  scene.Start(2);
   Manager().winShare = 0.5f;
   // Strokes over the upper part of the glass only, to just under half of it.
   for (float v = 0.05f; v < 0.4f; v += 0.1f) Drag({0, v}, {1, v}, 10);
@@ -95,7 +79,7 @@ TEST_F(WipingStageTest, NearlyCleanIsNotYetWonAndTheWinThresholdIs) {
 }
 
 TEST_F(WipingStageTest, TheBotSweepsTheGlassCleanAndAFreshTitleBringsTheGrimeBack) {
-  scene.StartInGame();
+  scene.Start(2);
   Brindle::Automation::WipingStrategy bot;
   scene.PlayWith(bot);
   ASSERT_TRUE(

@@ -26,6 +26,8 @@ constexpr float LineUpDistance = 0.9f;
 constexpr float OnLine = 0.3f;
 constexpr float Behind = 0.5f;
 constexpr float RoundWidth = 1.5f;
+// Within this of the way-round point the walker has got there.
+constexpr float RoundedDistance = 0.3f;
 // The free lot inside the curbs, from its centre.
 constexpr float FreeHalfWidth = 5.5f;
 constexpr float FreeHalfDepth = 7.5f;
@@ -82,18 +84,26 @@ void CollectingStrategy::Act(engine::Scene& scene, engine::input::Input& input) 
   const Vector3 fromCart = walker - cart;
   const float behind = glm::dot(fromCart, outwards);
   const float aside = glm::dot(fromCart, across);
+  const auto inLot = [&centre](Vector3 point) {
+    point.x = std::clamp(point.x, centre.x - FreeHalfWidth, centre.x + FreeHalfWidth);
+    point.z = std::clamp(point.z, centre.z - FreeHalfDepth, centre.z + FreeHalfDepth);
+    return point;
+  };
+  const Vector3 lineUp = inLot(back + outwards * LineUpDistance);
   Vector3 target;
   if (behind < Behind + glm::length(back - cart)) {
-    // In front of or beside the cart: round it on the near side to a point diagonally behind.
-    target = cart + across * (aside < 0 ? -RoundWidth : RoundWidth) + outwards * (LineUpDistance + 0.6f);
+    // In front of or beside the cart: round it on the near side to a point diagonally behind. Where a
+    // curb cuts that point off, the walker gets no further round than the curb: from there it heads
+    // for the line-up point along the curb instead of waiting at it.
+    target =
+        inLot(cart + across * (aside < 0 ? -RoundWidth : RoundWidth) + outwards * (LineUpDistance + 0.6f));
+    if (glm::length(target - walker) < RoundedDistance) target = lineUp;
   } else if (std::abs(aside) > OnLine) {
-    target = back + outwards * LineUpDistance;
+    target = lineUp;
   } else {
     // Lined up: walk into the back.
-    target = back - outwards * 0.2f;
+    target = inLot(back - outwards * 0.2f);
   }
-  target.x = std::clamp(target.x, centre.x - FreeHalfWidth, centre.x + FreeHalfWidth);
-  target.z = std::clamp(target.z, centre.z - FreeHalfDepth, centre.z + FreeHalfDepth);
 
   const Vector2 screen{static_cast<float>(input.ScreenWidth()), static_cast<float>(input.ScreenHeight())};
   const Vector2 anchor = DragAnchor * screen;

@@ -30,6 +30,13 @@ constexpr float OffLineDistance = 0.45f;
 // The free board inside the walls, measured from its centre, kept clear of the walls by the pusher.
 constexpr float FreeHalfWidth = 3.5f;
 constexpr float FreeHalfDepth = 5.0f;
+// The board's corners are cut off diagonally: along a corner's diagonal the pusher's centre stays this
+// far in from the corner point at the walls' inner faces.
+constexpr float BoardHalfWidth = 4.0f;
+constexpr float BoardHalfDepth = 5.5f;
+constexpr float CornerClearance = 1.45f;
+// A cube's centre this near a corner point along its diagonal lies against the cut.
+constexpr float CubeAgainstCorner = 1.2f;
 // Where a cube's centre can be inside the walls, and how close to a wall counts as against it.
 constexpr float CubeHalfWidth = 3.8f;
 constexpr float CubeHalfDepth = 5.3f;
@@ -43,16 +50,45 @@ Vector3 Flat(const Vector3& v) {
   return {v.x, 0, v.z};
 }
 
+// The corner of the board nearest the point, and the way in from it along its diagonal.
+struct Corner {
+  Vector3 point;
+  Vector3 inwards;
+};
+
+Corner NearestCorner(const Vector3& fromCentre) {
+  const float sideX = fromCentre.x < 0 ? -1.0f : 1.0f;
+  const float sideZ = fromCentre.z < 0 ? -1.0f : 1.0f;
+  return {{sideX * BoardHalfWidth, 0, sideZ * BoardHalfDepth}, glm::normalize(Vector3(-sideX, 0, -sideZ))};
+}
+
 // Which way to shove a cube: straight at the goal from the open board; a cube against a wall goes
 // along the walls instead, from the far wall to a side, down a side to the near wall, and along the
-// near wall to the goal, where the pusher can always get behind it.
+// near wall to the goal. A cube against a corner's cut slides along the cut the same way round:
+// where a cut meets a wall the pusher cannot get squarely behind a cube, but on the slant it can.
+// Only a cube in the near corners against the side wall goes straight down onto the cut.
 Vector3 PushDirection(const Vector3& fromCentre, const Vector3& toGoal) {
   const float side = fromCentre.x < 0 ? -1.0f : 1.0f;
+  const Corner corner = NearestCorner(fromCentre);
+  const bool farEnd = corner.point.z > 0;
+  const bool againstCut = glm::dot(fromCentre - corner.point, corner.inwards) < CubeAgainstCorner;
+  const bool againstSide = std::abs(fromCentre.x) > CubeHalfWidth - NearWall;
+  if (againstCut && (farEnd || !againstSide)) return glm::normalize(Vector3(farEnd ? side : -side, 0, -1));
+  if (againstSide) return {0, 0, -1};
   if (fromCentre.z > CubeHalfDepth - NearWall) return {side, 0, 0};
-  if (std::abs(fromCentre.x) > CubeHalfWidth - NearWall) return {0, 0, -1};
   if (fromCentre.z < -CubeHalfDepth + NearWall) return {toGoal.x < 0 ? -1.0f : 1.0f, 0, 0};
   if (glm::length(toGoal) < 1e-3f) return {0, 0, -1};
   return glm::normalize(toGoal);
+}
+
+// The nearest point to the given one, from the board's centre, that the pusher's centre can reach.
+Vector3 Reachable(Vector3 point) {
+  point.x = std::clamp(point.x, -FreeHalfWidth, FreeHalfWidth);
+  point.z = std::clamp(point.z, -FreeHalfDepth, FreeHalfDepth);
+  const Corner corner = NearestCorner(point);
+  const float in = glm::dot(point - corner.point, corner.inwards);
+  if (in < CornerClearance) point += (CornerClearance - in) * corner.inwards;
+  return point;
 }
 
 bool InPlay(const engine::GameObject& cube) {
@@ -88,10 +124,14 @@ void GatheringStrategy::Steer(engine::input::Input& input, const Vector3& pusher
   const Vector2 wanted = _pressedAt + Vector2(offset.x, offset.z) / unitsPerPixel;
   const Vector2 pointer = glm::clamp(wanted, screen * ScreenMargin, screen * (1 - ScreenMargin));
   if (pointer != wanted) {
-    // This drag reaches no further: once the pusher is as far as it goes, lift the finger for a frame
-    // and start again from the anchor.
+    // This drag reaches no further: once the pusher is as far as it takes it along an edge the finger
+    // is held at, lift the finger for a frame and start again from the anchor. Only that way counts:
+    // a pusher held back the other way, by a wall or a cube, would wait on the edge for ever.
     const Vector2 reach = (pointer - _pressedAt) * unitsPerPixel;
-    if (glm::length(_pusherAtPress + Vector3(reach.x, 0, reach.y) - pusher) < ReachedDistance) {
+    const Vector2 left = Vector2(_pusherAtPress.x, _pusherAtPress.z) + reach - Vector2(pusher.x, pusher.z);
+    const bool acrossSpent = pointer.x != wanted.x && std::abs(left.x) < ReachedDistance;
+    const bool upSpent = pointer.y != wanted.y && std::abs(left.y) < ReachedDistance;
+    if (acrossSpent || upSpent) {
       Release(input);
       return;
     }
@@ -140,13 +180,8 @@ void GatheringStrategy::Act(engine::Scene& scene, engine::input::Input& input) {
   const Vector3 cube = Flat(_cube->GetTransform().GetPosition());
   const Vector3 along = PushDirection(cube - centre, goal - cube);
   const Vector3 across{along.z, 0, -along.x};
-  const auto clampToBoard = [&centre](Vector3 point) {
-    point.x = std::clamp(point.x, centre.x - FreeHalfWidth, centre.x + FreeHalfWidth);
-    point.z = std::clamp(point.z, centre.z - FreeHalfDepth, centre.z + FreeHalfDepth);
-    return point;
-  };
   const Vector3 behind = cube - along * LineUpDistance;
-  const Vector3 lineUp = clampToBoard(behind);
+  const Vector3 lineUp = centre + Reachable(behind - centre);
   // Against a wall the pusher cannot get right behind the cube: as close as it gets will do.
   const bool walledIn = glm::length(lineUp - behind) > 0.05f;
   const Vector3 fromCube = pusher - cube;

@@ -81,6 +81,30 @@ TEST_P(CollectingStageTest, TheBotCollectsTheDaysCartsBeforeTheClockAndTheTitleR
 
 INSTANTIATE_TEST_SUITE_P(EarlyAndLate, CollectingStageTest, testing::Values(EarlyStage, LateStage));
 
+// A cart parked with its back to the curb leaves no room to go round it on the curb side: a seeded
+// run once stood at the curb beside such a cart until the clock ran out, continue after continue.
+TEST(CollectingCurbTest, TheBotGetsBehindACartWhoseBackFacesTheCurb) {
+  testsupport::TestGame scene(testsupport::TestGame::AtStage(
+      "MasterDataM", LateStage, {Brindle::Scene::CollectingBuilder::Module().build}));
+  scene.Start(2);
+  CollectingMiniGameManager& manager = Collecting(scene);
+  const engine::Vector3 lot = manager.GetGameObject().GetTransform().GetPosition();
+  Cart* byTheCurb = nullptr;
+  for (Cart* cart : Carts(scene)) {
+    const engine::Vector3 at = cart->GetTransform().GetPosition() - lot;
+    if (glm::length(engine::Vector2(at.x, at.z) - engine::Vector2(4, 6)) < 0.1f) byTheCurb = cart;
+  }
+  ASSERT_NE(byTheCurb, nullptr) << "the park has a cart at (4, 6)";
+  // Where the walker stood: at the curb, beside the cart's back.
+  const float height = manager.character->GetPosition().y;
+  manager.character->MovePosition(lot + engine::Vector3(5.5f, height, 5.1f));
+  scene.Frame();
+  Brindle::Automation::CollectingStrategy bot;
+  scene.PlayWith(bot);
+  EXPECT_TRUE(scene.RunUntil([&] { return byTheCurb->IsCollected()->Value(); }, 60 * 10))
+      << "the nearest cart is taken within ten seconds";
+}
+
 class CollectingClockTest : public ::testing::Test {
  protected:
   // Starts play and lets the clock run out with nobody touching the screen.

@@ -165,6 +165,52 @@ TEST_F(GatheringStageTest, TheBotPushesEveryCubeInThroughTheRealInput) {
   EXPECT_EQ(Manager().StarCount()->Value(), 3);
 }
 
+// Cubes shoved down a side wall or along an end wall come to rest where a corner's cut meets the wall.
+// The pusher cannot get squarely behind a cube there, so the bot must shove it out on the slant; a
+// bot that waits for a square line-up never ends the stage.
+TEST(GatheringCornerPocketTest, TheBotGetsTheLastCubeOutOfEveryCornerPocket) {
+  struct Pocket {
+    const char* where;
+    engine::Vector2 cube;
+    engine::Vector2 pusher;
+  };
+  // From the board's centre, in x and z; the hole is at the near (-z) end. The first is where a seeded
+  // stage once came to a standstill, the pusher pressed against the cut above the cube.
+  const Pocket pockets[] = {
+      {"near right corner, on the near wall", {2.82f, -5.25f}, {3.14f, -4.26f}},
+      {"near left corner, on the near wall", {-2.82f, -5.25f}, {0, 0}},
+      {"near right corner, on the side wall", {3.78f, -4.3f}, {0, 0}},
+      {"far right corner, on the side wall", {3.78f, 4.3f}, {0, 0}},
+      {"far left corner, on the far wall", {-2.82f, 5.25f}, {0, 0}},
+  };
+  // Two white cells: one goes straight in, the other waits in the pocket.
+  const std::vector<IndexColorPair> whiteOnly = {{'W', {1, 1, 1, 1}}};
+  for (const Pocket& pocket : pockets) {
+    SCOPED_TRACE(pocket.where);
+    testsupport::TestGame scene{
+        testsupport::TestGame::AtStage("MasterDataM", Stage, {BuildGathering(&whiteOnly)})};
+    scene.Start(2);
+    auto& manager = scene.MiniGame<GatheringMiniGameManager>();
+    scene.Frame();
+    auto cubes = manager.GetGameObject().GetComponentsInChildren<GatheringCubeBehaviour>();
+    ASSERT_EQ(cubes.size(), 2u);
+    const engine::Vector3 goal =
+        manager.GetGameObject().FindChild(GatheringCubeBehaviour::GoalName)->GetTransform().GetPosition();
+    cubes[0]->Rigidbody()->MovePosition(goal + engine::Vector3(0, 0.2f, 0));
+    const engine::Vector3 board = manager.GetGameObject().GetTransform().GetPosition();
+    cubes[1]->Rigidbody()->MovePosition(board + engine::Vector3(pocket.cube.x, 0.2f, pocket.cube.y));
+    engine::physics::Rigidbody& pusher = *manager.collector->Rigidbody();
+    pusher.MovePosition(board + engine::Vector3(pocket.pusher.x, pusher.GetPosition().y, pocket.pusher.y));
+    ASSERT_TRUE(scene.RunUntil([&] { return manager.GoaledCount()->Value() == 1; }, 120));
+    Brindle::Automation::GatheringStrategy bot;
+    scene.PlayWith(bot);
+    // A minute of game time is plenty for one cube; the ceiling only ends a stalled run.
+    EXPECT_TRUE(scene.RunUntil([&] { return scene.SceneState() == SceneStateType::ResultVictory; }, 60 * 60))
+        << "the cube is at " << cubes[1]->GetTransform().GetPosition().x - board.x << ", "
+        << cubes[1]->GetTransform().GetPosition().z - board.z;
+  }
+}
+
 // A palette that names none of the picture's letters leaves the board empty; such a board counts as
 // gathered at once instead of never ending.
 TEST(GatheringEmptyBoardTest, ABoardWithNoCubesIsWonAtOnce) {

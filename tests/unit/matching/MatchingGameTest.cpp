@@ -237,4 +237,27 @@ TEST(MatchingGameTest, TheBotEmptiesThePileForAThreeStarWin) {
             scene.managers.masterData->CurrentStage()->Value()->Pay3());
 }
 
+// A good that comes to rest against the low front rim hides its middle from the camera behind the
+// rim, while its top still shows; a seeded run once pressed the rim there for ever, the good's twin
+// waiting on a pad. Pressed where it shows, it is taken like any other.
+TEST(MatchingGameTest, TheBotTakesAGoodLyingBehindTheFrontRim) {
+  MatchingScene scene;
+  Brindle::Automation::MatchingStrategy bot;
+  scene.Start();
+  ASSERT_TRUE(scene.Settle());
+  MatchingItemBehaviour& hidden = *scene.matching->spawnedItems[0];
+  MatchingItemBehaviour& twin = *scene.matching->spawnedItems[1];
+  ASSERT_EQ(hidden.Name(), twin.Name());
+  // Where such a good lay, from the mini-game's origin.
+  const engine::Vector3 origin = scene.matching->GetGameObject().GetTransform().GetPosition();
+  hidden.Rigidbody()->MovePosition(origin + engine::Vector3(1.22f, 0.5f, -0.96f));
+  twin.Rigidbody()->MovePosition(scene.matching->leftSlot->GetTransform().GetPosition() +
+                                 engine::Vector3(0, 1, 0));
+  ASSERT_TRUE(scene.RunUntil([&] { return scene.matching->leftSlot->Item() == &twin; }, 2 * Second));
+  scene.Frames(Second);
+  ASSERT_FALSE(scene.Pickable(hidden)) << "the rim hides the good's middle";
+  scene.onInput = [&](engine::input::Input& input) { bot.Act(scene.GetScene(), input); };
+  EXPECT_TRUE(scene.RunUntil([&] { return scene.matching->holdingItem.Get() == &hidden; }, 10 * Second));
+}
+
 }  // namespace

@@ -60,7 +60,7 @@ class ItemLookAtTest : public ItemTest, public ::testing::WithParamInterface<Loo
 
 TEST_P(ItemLookAtTest, TurnsUprightShowingItsLabelOrItsRightSideAndKeepsAnUpsideDownItemUpsideDown) {
   if (!GetParam().labelled) {
-    checkout.Scene().Destroy(*item->GetComponentInChildren<Brindle::MiniGames::Scanning::Barcode>());
+    checkout.GetScene().Destroy(*item->GetComponentInChildren<Brindle::MiniGames::Scanning::Barcode>());
     checkout.Frames(1);
     ASSERT_EQ(item->Barcode(), nullptr);
   }

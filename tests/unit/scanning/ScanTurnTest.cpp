@@ -36,9 +36,9 @@ struct ScanLook {
 std::vector<ScanLook> PlayAndLook(CheckoutScene& checkout) {
   Brindle::Automation::ScanningStrategy bot;
   checkout.onInput = [&](engine::input::Input& input) {
-    if (checkout.SceneState() == SceneStateType::InGame) bot.Act(checkout.Scene(), input);
+    if (checkout.SceneState() == SceneStateType::InGame) bot.Act(checkout.GetScene(), input);
   };
-  auto* receiver = checkout.Scene().FindComponent<Brindle::MessageReceivers::ScanMotionMessageReceiver>();
+  auto* receiver = checkout.GetScene().FindComponent<Brindle::MessageReceivers::ScanMotionMessageReceiver>();
   const engine::Transform& eye = checkout.manager->mainCamera->GetTransform();
   const auto* camera = checkout.manager->mainCamera->GetComponent<engine::render::Camera>();
   std::vector<ScanLook> looks;

@@ -1,6 +1,7 @@
 // Pictures of the game from the browser: the title, and for each mini-game kind its stage's start and
 // a moment of its play, each from a save at the first stage of that kind.
-// Usage: node --experimental-websocket tests/web/screenshots.mjs WEB_DIR DATA_DIR OUT_DIR
+// Usage: node --experimental-websocket tests/web/screenshots.mjs WEB_DIR DATA_DIR OUT_DIR [STAGE...]
+// (only the kinds first met at those stages, when any are named)
 // (needs the sqlite3 command to write the saves)
 import { execFileSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -8,7 +9,8 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { Browser, serve } from "./Browser.mjs";
 
-const [webDir, dataDir, outDir] = process.argv.slice(2).map((path) => resolve(path));
+const [webDir, dataDir, outDir] = process.argv.slice(2, 5).map((path) => resolve(path));
+const onlyStages = new Set(process.argv.slice(5).map(Number));
 mkdirSync(outDir, { recursive: true });
 const Group = "MasterDataM";
 const CeilingSeconds = 1800;
@@ -30,6 +32,7 @@ const browser = await Browser.launch();
 try {
   await browser.openPage();
   for (const [kind, stage] of firstOfKind) {
+    if (onlyStages.size && !onlyStages.has(stage)) continue;
     const dir = `/shots-${stage}`;
     // The first stage opens straight on its checkout; the others on the title, with a start button.
     const start = stage === 1 ? [] : ["button StartButton"];

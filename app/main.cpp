@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,8 +14,10 @@
 #include "engine/app/Application.h"
 #include "engine/app/MasterDataDigest.h"
 #include "engine/app/ReplaySave.h"
+#include "engine/core/Compat.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/RegularFile.h"
 #include "engine/services/AdSettings.h"
@@ -52,7 +55,7 @@ CLI::Validator Check(std::function<std::optional<std::string>(const std::string&
 CLI::Validator Seconds(double min, double max, const std::string& range) {
   return Check([=](const std::string& text) -> std::optional<std::string> {
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = engine::FromChars(text.data(), text.data() + text.size(), value);
     const bool fits = error == std::errc() && end == text.data() + text.size() && std::isfinite(value) &&
                       value >= min && value <= max;
     if (fits) return std::nullopt;
@@ -81,6 +84,60 @@ const CLI::Validator OutputFile = Check([](const std::string& text) -> std::opti
   if (text.empty()) return "is empty; name a file";
   return engine::platform::ReplaceProblem(text);
 });
+
+// One run of the game: the application with the game's scene built into it. Kept as one object
+// because in the browser the page goes on driving its frames after main has returned.
+struct GameRun {
+  GameRun(engine::app::ApplicationOptions options, const Brindle::Scene::GameOptions& game)
+      : replaySave(options.replay ? std::make_unique<engine::app::ReplaySave>(options.replay->save)
+                                  : nullptr),
+        application(WithSaveDirectory(std::move(options), replaySave.get())),
+        bindings(application.GetScene()) {
+    Brindle::Scene::GameSceneBuilder::Build(application, game);
+  }
+
+  static engine::app::ApplicationOptions WithSaveDirectory(engine::app::ApplicationOptions options,
+                                                           const engine::app::ReplaySave* replaySave) {
+    if (replaySave) options.saveDirectory = replaySave->Directory();
+    return options;
+  }
+
+  int End() {
+    const int exitCode = application.End();
+    // The game's objects go while the services they report to are still bound.
+    application.GetScene().DestroyAllNow();
+    // A write that fails as the objects go is not lost from sight either.
+    if (const auto& failure = application.GetStore().WriteFailure(); failure && exitCode != 1) {
+      std::fprintf(stderr, "brindle-mart: %s\n", failure->c_str());
+      return ExitRuntimeError;
+    }
+    return exitCode;
+  }
+
+  std::unique_ptr<engine::app::ReplaySave> replaySave;
+  engine::app::Application application;
+  const Brindle::Scene::PlatformBindings bindings;
+};
+
+// Runs part of the game and turns what it throws into the exit code and one line on stderr.
+int ExitCodeOf(const std::function<int()>& body) {
+  try {
+    return body();
+  } catch (const Brindle::Schemas::MasterDataError& e) {
+    std::fprintf(stderr, "brindle-mart: %s\n", e.what());
+    return ExitBadArguments;
+  } catch (const engine::input::ScriptError& e) {
+    std::fprintf(stderr, "brindle-mart: %s\n", e.what());
+    return ExitBadArguments;
+  } catch (const engine::platform::PathError& e) {
+    std::fprintf(stderr, "brindle-mart: save directory unusable: %s\n", e.what());
+  } catch (const engine::store::StoreError& e) {
+    std::fprintf(stderr, "brindle-mart: save store unusable: %s\n", e.what());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "brindle-mart: %s\n", e.what());
+  }
+  return ExitRuntimeError;
+}
 
 }  // namespace
 
@@ -201,7 +258,6 @@ int main(int argc, char** argv) {
                     : offscreen ? engine::app::DisplayMode::Offscreen
                                 : engine::app::DisplayMode::Window;
   options.dataDirectory = dataDir.empty() ? DefaultDataDirectory(argv[0]) : std::filesystem::path(dataDir);
-  std::optional<engine::app::ReplaySave> replaySave;
   if (cli.count("--replay")) {
     try {
       options.replay = engine::app::ReplayFile::Load(replayPath);
@@ -226,38 +282,21 @@ int main(int argc, char** argv) {
     options.ads = options.replay->ads;
     if (!offscreen) options.display = engine::app::DisplayMode::Headless;
   }
-  try {
-    if (options.replay) {
-      replaySave.emplace(options.replay->save);
-      options.saveDirectory = replaySave->Directory();
-    } else {
+  return ExitCodeOf([&]() -> int {
+    if (!options.replay) {
       options.saveDirectory = saveDir.empty() ? engine::platform::DefaultSaveDirectory("brindle-mart")
                                               : std::filesystem::path(saveDir);
     }
-    engine::app::Application application(options);
-    const Brindle::Scene::PlatformBindings bindings(application.GetScene());
-    Brindle::Scene::GameSceneBuilder::Build(application, game);
-    const int exitCode = application.Run();
-    // The game's objects go while the services they report to are still bound.
-    application.GetScene().DestroyAllNow();
-    // A write that fails as the objects go is not lost from sight either.
-    if (const auto& failure = application.GetStore().WriteFailure(); failure && exitCode != 1) {
-      std::fprintf(stderr, "brindle-mart: %s\n", failure->c_str());
-      return ExitRuntimeError;
-    }
-    return exitCode;
-  } catch (const Brindle::Schemas::MasterDataError& e) {
-    std::fprintf(stderr, "brindle-mart: %s\n", e.what());
-    return ExitBadArguments;
-  } catch (const engine::input::ScriptError& e) {
-    std::fprintf(stderr, "brindle-mart: %s\n", e.what());
-    return ExitBadArguments;
-  } catch (const engine::platform::PathError& e) {
-    std::fprintf(stderr, "brindle-mart: save directory unusable: %s\n", e.what());
-  } catch (const engine::store::StoreError& e) {
-    std::fprintf(stderr, "brindle-mart: save store unusable: %s\n", e.what());
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "brindle-mart: %s\n", e.what());
-  }
-  return ExitRuntimeError;
+    auto run = std::make_shared<GameRun>(options, game);
+    const std::optional<int> exitCode =
+        engine::platform::RunFrameLoop([run] { return run->application.Step(); },
+                                       [run](std::exception_ptr failure) {
+                                         return ExitCodeOf([&] {
+                                           if (failure) std::rethrow_exception(failure);
+                                           return run->End();
+                                         });
+                                       });
+    // In the browser the page goes on drawing frames; the run ends there.
+    return exitCode.value_or(0);
+  });
 }

@@ -198,43 +198,53 @@ bool Application::SetFullscreen(bool fullscreen) {
 }
 
 int Application::Run() {
-  // The scene is built: the window's events count from the first frame on.
-  TakeOffscreenWindow();
+  while (Step()) {
+  }
+  return End();
+}
+
+bool Application::Step() {
   using Clock = std::chrono::steady_clock;
   const bool wallClock = _options.display == DisplayMode::Window;
-  const Clock::time_point runStart = Clock::now();
-  Clock::time_point previousStart = runStart;
-  std::optional<std::string> fatal;
-  while (!_quitRequested && !LimitReached() && !StopSignals::Received()) {
-    const Clock::time_point frameStart = Clock::now();
-    const float deltaTime =
-        NextFrameTime(wallClock, std::chrono::duration<double>(frameStart - previousStart).count());
-    previousStart = frameStart;
-    const bool sampled = !_frameSampling || _frameSampling();
-    try {
-      _scene->Frame(deltaTime);
-    } catch (const FatalError& error) {
-      const auto* described = dynamic_cast<const std::exception*>(&error);
-      fatal = described ? described->what() : "a fatal error ended the run";
-    } catch (...) {
-      // The run ends here with its error; the recording of what led to it is still written.
-      WriteRecording(true);
-      throw;
-    }
-    // The store also keeps a failure that game code caught and went on from.
-    if (!fatal && _store->WriteFailure()) fatal = _store->WriteFailure();
-    if (fatal) break;
-    if (_scene->GetTime().frameCount() == 1) _startup.Mark("first frame drawn");
-    if (sampled)
-      _frameStats.Add(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
-    // A failed expectation ends the run: nothing after it can be trusted, and headless runs would never end.
-    if (_automation && _automation->Failure()) break;
-    if (wallClock && !_window->HasVsync()) {
-      std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
-                                                     std::chrono::duration<double>(FallbackFrameSeconds)));
-    }
+  if (!_running) {
+    // The scene is built: the window's events count from the first frame on.
+    TakeOffscreenWindow();
+    _running = true;
+    _runStart = _previousFrameStart = Clock::now();
   }
-  return Finish(fatal, std::chrono::duration<double>(Clock::now() - runStart).count());
+  if (_quitRequested || LimitReached() || StopSignals::Received()) return false;
+  const Clock::time_point frameStart = Clock::now();
+  const float deltaTime =
+      NextFrameTime(wallClock, std::chrono::duration<double>(frameStart - _previousFrameStart).count());
+  _previousFrameStart = frameStart;
+  const bool sampled = !_frameSampling || _frameSampling();
+  try {
+    _scene->Frame(deltaTime);
+  } catch (const FatalError& error) {
+    const auto* described = dynamic_cast<const std::exception*>(&error);
+    _fatal = described ? described->what() : "a fatal error ended the run";
+  } catch (...) {
+    // The run ends here with its error; the recording of what led to it is still written.
+    WriteRecording(true);
+    throw;
+  }
+  // The store also keeps a failure that game code caught and went on from.
+  if (!_fatal && _store->WriteFailure()) _fatal = _store->WriteFailure();
+  if (_fatal) return false;
+  if (_scene->GetTime().frameCount() == 1) _startup.Mark("first frame drawn");
+  if (sampled) _frameStats.Add(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
+  // A failed expectation ends the run: nothing after it can be trusted, and headless runs would never end.
+  if (_automation && _automation->Failure()) return false;
+  if (wallClock && !_window->HasVsync()) {
+    std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
+                                                   std::chrono::duration<double>(FallbackFrameSeconds)));
+  }
+  return true;
+}
+
+int Application::End() {
+  const auto runStart = _running ? _runStart : std::chrono::steady_clock::now();
+  return Finish(_fatal, std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count());
 }
 
 float Application::NextFrameTime(bool wallClock, double wallSeconds) {

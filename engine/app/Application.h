@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
@@ -83,6 +84,10 @@ class Application {
   // a signal asked to stop. With --record the run is written down however it ends; with --replay it
   // plays the recording's events and lasts its frames.
   int Run();
+  // Run() a frame at a time, for a host that drives the frames itself (a browser page): Step() runs
+  // one frame and says whether the run goes on; End() then finishes the run and gives its exit code.
+  bool Step();
+  int End();
 
  private:
   bool LimitReached() const;
@@ -123,6 +128,10 @@ class Application {
   std::function<bool()> _frameSampling;
   std::vector<std::pair<std::string, std::function<nlohmann::json()>>> _reportFields;
   bool _quitRequested = false;
+  bool _running = false;
+  std::chrono::steady_clock::time_point _runStart;
+  std::chrono::steady_clock::time_point _previousFrameStart;
+  std::optional<std::string> _fatal;
 };
 
 }  // namespace engine::app

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Compat.h"
+
 namespace engine::app {
 
 namespace {
@@ -88,7 +90,7 @@ class LineReader {
   double Real(std::string_view what) {
     const std::string_view word = Word();
     double value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    const auto [end, error] = engine::FromChars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
       throw std::invalid_argument(std::string(what) + " \"" + std::string(word) + "\" is not a number");
     }

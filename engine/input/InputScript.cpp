@@ -4,6 +4,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/core/Compat.h"
 #include "engine/platform/RegularFile.h"
 
 namespace engine::input {
@@ -22,7 +23,7 @@ std::vector<std::string> Words(const std::string& line) {
 
 std::optional<float> ToNumber(std::string_view word) {
   float value = 0;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  const auto [end, error] = engine::FromChars(word.data(), word.data() + word.size(), value);
   if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
   return value;
 }

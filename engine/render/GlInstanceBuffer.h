@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include <epoxy/gl.h>
-
 #include "engine/core/Math.h"
+#include "engine/render/GlApi.h"
 
 namespace engine::render {
 

@@ -3,8 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include <epoxy/gl.h>
-
+#include "engine/render/GlApi.h"
 #include "engine/render/Mesh.h"
 
 namespace engine::render {

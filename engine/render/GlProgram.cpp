@@ -1,5 +1,7 @@
 #include "engine/render/GlProgram.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/RenderError.h"
@@ -8,9 +10,18 @@ namespace engine::render {
 
 namespace {
 
-GLuint CompileStage(GLenum stage, const char* source) {
+// The source in the context's dialect: its authored version line swapped for the context's.
+std::string ForContext(std::string_view source) {
+  const std::string_view authored = AuthoredShaderVersion;
+  if (!source.starts_with(authored)) return std::string(source);
+  return ContextShaderVersion + std::string(source.substr(authored.size()));
+}
+
+GLuint CompileStage(GLenum stage, const char* authoredSource) {
+  const std::string source = ForContext(authoredSource);
+  const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &source, nullptr);
+  glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
   GLint compiled = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);

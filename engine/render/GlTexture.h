@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-#include <epoxy/gl.h>
-
+#include "engine/render/GlApi.h"
 #include "engine/render/Texture.h"
 
 namespace engine::render {

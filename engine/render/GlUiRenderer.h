@@ -5,9 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include <epoxy/gl.h>
-
 #include "engine/core/Math.h"
+#include "engine/render/GlApi.h"
 #include "engine/render/GlProgram.h"
 
 namespace engine::ui {

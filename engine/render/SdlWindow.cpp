@@ -1,7 +1,9 @@
 #include "engine/render/SdlWindow.h"
 
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
 #include <link.h>
+#endif
 
 #include <cstdlib>
 #include <future>
@@ -15,8 +17,18 @@ namespace engine::render {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// WebGL2 is OpenGL ES 3.0.
+constexpr int GlMajorVersion = 3;
+constexpr int GlMinorVersion = 0;
+constexpr int GlProfile = SDL_GL_CONTEXT_PROFILE_ES;
+constexpr const char* GlName = "WebGL2 (OpenGL ES 3.0)";
+#else
 constexpr int GlMajorVersion = 3;
 constexpr int GlMinorVersion = 3;
+constexpr int GlProfile = SDL_GL_CONTEXT_PROFILE_CORE;
+constexpr const char* GlName = "OpenGL 3.3 core";
+#endif
 constexpr const char* NoDisplayMessage =
     "no display to open a window on (set DISPLAY, or run with --offscreen or --headless)";
 
@@ -26,6 +38,7 @@ constexpr const char* NoDisplayMessage =
 // be for the game's one window anyway) leaves the blocks reachable and makes the next context
 // start without reloading the driver.
 void KeepGlDriversLoaded() {
+#ifndef __EMSCRIPTEN__
   dl_iterate_phdr(
       [](dl_phdr_info* info, std::size_t, void*) {
         const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
@@ -41,6 +54,24 @@ void KeepGlDriversLoaded() {
         return 0;
       },
       nullptr);
+#endif
+}
+
+#ifdef __EMSCRIPTEN__
+// The page's canvas is the one place to draw: an offscreen run draws there, at its fixed size and on
+// the fixed frame time, and is seen.
+constexpr bool HasOffscreenDriver = false;
+#else
+constexpr bool HasOffscreenDriver = true;
+#endif
+
+// A page always has somewhere to draw; a desktop needs a display server.
+bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+  return true;
+#else
+  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+#endif
 }
 
 }  // namespace
@@ -48,15 +79,15 @@ void KeepGlDriversLoaded() {
 void SdlWindow::StartVideo(WindowMode mode) {
   // Without a display SDL would probe every backend (and the Wayland library prints its own
   // complaint) before falling back to a driver that shows nothing; say so plainly instead.
-  if (mode == WindowMode::Visible && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+  if (mode == WindowMode::Visible && !HasDisplay()) {
     throw RenderError(NoDisplayMessage);
   }
   // The offscreen driver must be chosen before video starts; it overrides any SDL_VIDEODRIVER.
-  if (mode == WindowMode::Offscreen)
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  const bool offscreenDriver = mode == WindowMode::Offscreen && HasOffscreenDriver;
+  if (offscreenDriver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   // The choice holds for this start only; a later window picks its own driver.
-  if (mode == WindowMode::Offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (offscreenDriver) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (!started) {
     throw RenderError(std::string(mode == WindowMode::Offscreen
                                       ? "cannot start SDL's offscreen video driver: "
@@ -85,11 +116,12 @@ SdlWindow::SdlWindow(WindowMode mode, int width, int height, const std::string& 
 void SdlWindow::Open(WindowMode mode, int width, int height, const std::string& title) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, GlMajorVersion);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, GlMinorVersion);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, GlProfile);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL;
-  flags |= mode == WindowMode::Visible ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN;
+  if (mode == WindowMode::Visible) flags |= SDL_WINDOW_RESIZABLE;
+  if (mode == WindowMode::Offscreen && HasOffscreenDriver) flags |= SDL_WINDOW_HIDDEN;
   _window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!_window) {
@@ -101,16 +133,29 @@ void SdlWindow::Open(WindowMode mode, int width, int height, const std::string& 
     const std::string error = SDL_GetError();
     SDL_DestroyWindow(_window);
     _window = nullptr;
-    throw RenderError("cannot create an OpenGL 3.3 core context: " + error);
+    throw RenderError(std::string("cannot create an ") + GlName + " context: " + error);
   }
   KeepGlDriversLoaded();
   _shown = mode == WindowMode::Visible;
+#ifdef __EMSCRIPTEN__
+  // The page draws a frame per display refresh, whatever the swap interval.
+  _vsync = true;
+#else
   if (_shown) _vsync = SDL_GL_SetSwapInterval(1) == 0;
+#endif
 }
 
 std::future<std::unique_ptr<SdlWindow>> SdlWindow::OpenOffscreenInBackground(int width, int height,
                                                                              std::string title) {
   StartVideo(WindowMode::Offscreen);
+#ifdef __EMSCRIPTEN__
+  // The page has no threads to spare: the window opens when it is taken.
+  std::future<std::unique_ptr<SdlWindow>> opening = std::async(std::launch::deferred, [=] {
+    std::unique_ptr<SdlWindow> window(new SdlWindow());
+    window->Open(WindowMode::Offscreen, width, height, title);
+    return window;
+  });
+#else
   std::future<std::unique_ptr<SdlWindow>> opening =
       std::async(std::launch::async, [=, title = std::move(title)] {
         // SDL keeps per-thread state (the current context, the last error) that it frees only for
@@ -124,6 +169,7 @@ std::future<std::unique_ptr<SdlWindow>> SdlWindow::OpenOffscreenInBackground(int
         SDL_GL_MakeCurrent(window->_window, nullptr);
         return window;
       });
+#endif
   // The caller waits on this one: it shuts the video down again when the window failed.
   return std::async(std::launch::deferred, [opening = std::move(opening)]() mutable {
     try {

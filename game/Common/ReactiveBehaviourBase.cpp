@@ -68,7 +68,7 @@ void ReactiveBehaviourBase::LogLazyFailure(const std::exception& error) const {
   // A fatal error is reported once, in the one line of the run that it ends.
   if (dynamic_cast<const engine::FatalError*>(&error)) return;
   // The entry names the lazy operation itself, not whoever asked for the property.
-  const std::source_location here = std::source_location::current();
+  const engine::SourceLocation here = engine::SourceLocation::current();
   Utils::DebugUtil::Write(Utils::DebugUtil::Mode::Error, Describe(error), nullptr, false,
                           {"Lazy", here.file_name(), static_cast<int>(here.line())});
 }

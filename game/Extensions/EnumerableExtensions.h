@@ -200,7 +200,8 @@ template <std::ranges::input_range Range>
 std::vector<ElementOf<Range>> Randomize(Range&& sequence) {
   std::vector<std::pair<float, ElementOf<Range>>> keyed;
   for (auto&& element : sequence) keyed.emplace_back(engine::Random::Range(-100.0f, 100.0f), element);
-  std::ranges::stable_sort(keyed, std::less<float>(), [](const auto& entry) { return entry.first; });
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<ElementOf<Range>> shuffled;
   shuffled.reserve(keyed.size());
   for (auto& entry : keyed) shuffled.push_back(std::move(entry.second));

@@ -1,7 +1,9 @@
 #include "game/Managers/ApplicationManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Scene.h"
@@ -44,8 +46,11 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 
 void ApplicationManager::Awake() {
   // Reads the two values before the version check; the check keeps what was read (see the store).
-  AnalyticsUtil::Init(playerPrefsManager->InterstitialAdInterval()->Value(),
-                      playerPrefsManager->MasterDataName()->Value());
+  // A fresh install draws both, so they are read in a fixed order (the group first, as seeded runs
+  // have always had it), not in an argument order the compiler picks.
+  const std::string masterDataName = playerPrefsManager->MasterDataName()->Value();
+  const std::int32_t interstitialAdInterval = playerPrefsManager->InterstitialAdInterval()->Value();
+  AnalyticsUtil::Init(interstitialAdInterval, masterDataName);
   Common::Utils::NotificationUtil::RefreshNotification();
   playerPrefsManager->ResetPlayerPrefsIfVersionIncorrect(appVersion);
 }

@@ -70,7 +70,8 @@ void DeriveScannerSkinRewardProgressions(const MutableStages& stages,
 template <class Row>
 std::int32_t MaxLevel(const std::vector<Row>& rows, std::string_view table) {
   if (rows.empty()) throw std::logic_error("The " + std::string(table) + " table is empty.");
-  return std::ranges::max(rows, {}, &Row::Level).Level;
+  const auto lower = [](const Row& a, const Row& b) { return a.Level < b.Level; };
+  return std::max_element(rows.begin(), rows.end(), lower)->Level;
 }
 
 }  // namespace

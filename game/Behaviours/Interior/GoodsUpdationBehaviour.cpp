@@ -80,7 +80,7 @@ void GoodsUpdationBehaviour::Start() {
                                   "\" is not a shelf column of the goods table.");
     }
     AddDisposable(SlotShelfName(slotName)->Subscribe(
-        [this, slot](const std::string& shelfName) { OnSlotShelfChanged(slot, shelfName); }));
+        [this, slot = slot](const std::string& shelfName) { OnSlotShelfChanged(slot, shelfName); }));
   }
 }
 

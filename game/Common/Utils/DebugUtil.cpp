@@ -144,22 +144,22 @@ engine::LogLevel LevelOf(DebugUtil::Mode mode) {
 
 }  // namespace
 
-DebugUtil::Caller DebugUtil::Caller::From(const std::source_location& location) {
+DebugUtil::Caller DebugUtil::Caller::From(const engine::SourceLocation& location) {
   return {MemberName(location.function_name()), location.file_name(), static_cast<int>(location.line())};
 }
 
 void DebugUtil::Log(std::string_view message, const engine::GameObject* context, bool verbose,
-                    std::source_location caller) {
+                    engine::SourceLocation caller) {
   Write(Mode::Log, message, context, verbose, Caller::From(caller));
 }
 
 void DebugUtil::Warning(std::string_view message, const engine::GameObject* context, bool verbose,
-                        std::source_location caller) {
+                        engine::SourceLocation caller) {
   Write(Mode::Warning, message, context, verbose, Caller::From(caller));
 }
 
 void DebugUtil::Error(std::string_view message, const engine::GameObject* context, bool verbose,
-                      std::source_location caller) {
+                      engine::SourceLocation caller) {
   Write(Mode::Error, message, context, verbose, Caller::From(caller));
 }
 

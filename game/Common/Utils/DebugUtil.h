@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <source_location>
 #include <string_view>
+
+#include "engine/core/Compat.h"
 
 namespace engine {
 class GameObject;
@@ -28,7 +29,7 @@ class DebugUtil {
     int lineNumber = -1;
 
     // The caller at a source position; the member name is the unqualified function name.
-    static Caller From(const std::source_location& location);
+    static Caller From(const engine::SourceLocation& location);
   };
 
   // This build never runs inside an authoring editor.
@@ -36,13 +37,14 @@ class DebugUtil {
 
   // Writes a plain entry. The caller's function, file and line are filled in at the call site.
   static void Log(std::string_view message = {}, const engine::GameObject* context = nullptr,
-                  bool verbose = false, std::source_location caller = std::source_location::current());
+                  bool verbose = false, engine::SourceLocation caller = engine::SourceLocation::current());
   // Writes a warning entry.
   static void Warning(std::string_view message = {}, const engine::GameObject* context = nullptr,
-                      bool verbose = false, std::source_location caller = std::source_location::current());
+                      bool verbose = false,
+                      engine::SourceLocation caller = engine::SourceLocation::current());
   // Writes an error entry.
   static void Error(std::string_view message = {}, const engine::GameObject* context = nullptr,
-                    bool verbose = false, std::source_location caller = std::source_location::current());
+                    bool verbose = false, engine::SourceLocation caller = engine::SourceLocation::current());
   // Writes an entry of the given severity; a value outside Mode raises std::out_of_range.
   static void Write(Mode mode, std::string_view message, const engine::GameObject* context, bool verbose,
                     const Caller& caller);

@@ -121,11 +121,16 @@ void MatchingMiniGameManager::ScheduleDrop(const engine::Template& kind, float d
 void MatchingMiniGameManager::Drop(const engine::Template& kind) {
   --_dropsLeft;
   if (!spawnPosition) return;
-  engine::GameObject& object = GetScene().Instantiate(kind, &spawnPosition->GetTransform(), RandomPosition(),
-                                                      engine::Random::Source().Rotation());
+  // Draws in statements of their own, as the order of a call's arguments differs between compilers
+  // (here the order seeded runs have always had: the turn before the place, sharpness first).
+  const engine::Quaternion rotation = engine::Random::Source().Rotation();
+  const engine::Vector3 position = RandomPosition();
+  engine::GameObject& object =
+      GetScene().Instantiate(kind, &spawnPosition->GetTransform(), position, rotation);
   if (auto* good = object.GetComponent<MatchingItemBehaviour>()) spawnedItems.emplace_back(good);
-  Common::Utils::HapticUtil::Transient(engine::Random::Range(DropPulseLeast, DropPulseMost),
-                                       engine::Random::Range(DropPulseLeast, DropPulseMost));
+  const float sharpness = engine::Random::Range(DropPulseLeast, DropPulseMost);
+  const float intensity = engine::Random::Range(DropPulseLeast, DropPulseMost);
+  Common::Utils::HapticUtil::Transient(intensity, sharpness);
 }
 
 void MatchingMiniGameManager::StartInGameInner() {

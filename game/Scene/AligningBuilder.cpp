@@ -17,6 +17,7 @@
 #include "game/MiniGames/Aligning/AligningGrid.h"
 #include "game/Scene/ContinuePanelBuilder.h"
 #include "game/Scene/GoodsTemplates.h"
+#include "game/Scene/ManagersBuilder.h"
 #include "game/Scene/ModelParts.h"
 #include "game/Scene/ScreensWidgets.h"
 
@@ -122,7 +123,7 @@ void BuildWall(GameObject& root) {
                    ModelParts::Paint("Display Board", BoardWood), GridCenter + Vector3(0, 0, WallZ));
 }
 
-void BuildScreen(engine::Scene& scene, GameObject& root, const GameManagers& managers,
+void BuildScreen(engine::Scene& scene, GameObject& root, Managers::AudioManager& audio,
                  AligningMiniGameManager& manager) {
   ScreensWidgets widgets(scene);
   GameObject& screen = engine::ui::CreateUiObject(scene, "AligningView", &root.GetTransform());
@@ -130,12 +131,12 @@ void BuildScreen(engine::Scene& scene, GameObject& root, const GameManagers& man
   auto& hint =
       widgets.Label(screen, "Hint", {{0.5f, 0}, {0, 330}, {1000, 80}}, "TAP THE CROOKED ONES!", HintFontSize);
   manager.animationFinger = &hint.GetGameObject();
-  ContinuePanelBuilder::Build(scene, screen, manager, managers.audio);
+  ContinuePanelBuilder::Build(scene, screen, manager, &audio);
 }
 
 }  // namespace
 
-AligningMiniGameManager& AligningBuilder::Build(engine::Scene& scene, const GameManagers& managers,
+AligningMiniGameManager& AligningBuilder::Build(engine::Scene& scene, Managers::AudioManager& audio,
                                                 const Vector3& position) {
   GameObject& root = scene.CreateGameObject(ObjectName);
   root.GetTransform().SetPosition(position);
@@ -159,7 +160,7 @@ AligningMiniGameManager& AligningBuilder::Build(engine::Scene& scene, const Game
   confetti.AddComponent<engine::render::ParticleSystem>(Confetti).Play();
   confetti.SetActive(false);
   manager.confetti = &confetti;
-  BuildScreen(scene, root, managers, manager);
+  BuildScreen(scene, root, audio, manager);
   return manager;
 }
 
@@ -168,7 +169,7 @@ MiniGames::MiniGameModule AligningBuilder::Module() {
   module.name = "Aligning";
   module.kinds = {Enums::MiniGameStateType::Aligning};
   module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
-    return Build(scene, managers);
+    return Build(scene, *managers.audio);
   };
   module.checkParameters = [](Enums::MiniGameStateType, const std::string& parameters) {
     return MiniGames::Aligning::AligningGrid::ParametersProblem(parameters);

@@ -14,6 +14,7 @@
 #include "game/Scene/CatchingGoodsTemplates.h"
 #include "game/Scene/ContinuePanelBuilder.h"
 #include "game/Scene/ConveyorLineParts.h"
+#include "game/Scene/ManagersBuilder.h"
 #include "game/Scene/ModelParts.h"
 #include "game/Scene/ScreensWidgets.h"
 
@@ -121,19 +122,19 @@ GameObject& BuildCart(engine::Scene& scene, GameObject& root) {
   return cart;
 }
 
-void BuildScreen(engine::Scene& scene, GameObject& root, const GameManagers& managers,
+void BuildScreen(engine::Scene& scene, GameObject& root, Managers::AudioManager& audio,
                  CatchingMiniGameManager& manager) {
   ScreensWidgets widgets(scene);
   GameObject& screen = engine::ui::CreateUiObject(scene, "CatchingView", &root.GetTransform());
   screen.AddComponent<engine::ui::Canvas>();
   manager.hintText = &widgets.Label(screen, "Hint", {{0.5f, 1}, {0, -300}, {1000, 150}},
                                     "HOLD AND SLIDE\nTO CATCH THE GOODS", HintFontSize);
-  ContinuePanelBuilder::Build(scene, screen, manager, managers.audio);
+  ContinuePanelBuilder::Build(scene, screen, manager, &audio);
 }
 
 }  // namespace
 
-CatchingMiniGameManager& CatchingBuilder::Build(engine::Scene& scene, const GameManagers& managers,
+CatchingMiniGameManager& CatchingBuilder::Build(engine::Scene& scene, Managers::AudioManager& audio,
                                                 const Vector3& position) {
   GameObject& root = scene.CreateGameObject(ObjectName);
   root.GetTransform().SetPosition(position);
@@ -161,7 +162,7 @@ CatchingMiniGameManager& CatchingBuilder::Build(engine::Scene& scene, const Game
   manager.itemPrefabs = CatchingGoodsTemplates::Build();
   manager.playArea = {position + Bounds.min, position + Bounds.max};
   manager.arrivalTimeout = ArrivalTimeout;
-  BuildScreen(scene, root, managers, manager);
+  BuildScreen(scene, root, audio, manager);
   return manager;
 }
 
@@ -170,7 +171,7 @@ MiniGames::MiniGameModule CatchingBuilder::Module() {
   module.name = "Catching";
   module.kinds = {Enums::MiniGameStateType::Catching};
   module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
-    return Build(scene, managers);
+    return Build(scene, *managers.audio);
   };
   module.makeStrategy = [] { return std::make_shared<Automation::CatchingStrategy>(); };
   return module;

@@ -3,7 +3,14 @@
 #include "engine/core/Scene.h"
 #include "game/MiniGames/MiniGameModule.h"
 #include "game/MiniGames/Scanning/ScanningMiniGameManager.h"
-#include "game/Scene/ManagersBuilder.h"
+
+namespace Brindle::Managers {
+class ApplicationManager;
+class AudioManager;
+class MasterDataManager;
+class PlayerPrefsManager;
+class PrefabsManager;
+}  // namespace Brindle::Managers
 
 namespace Brindle::Scene {
 
@@ -19,10 +26,19 @@ class CheckoutBuilder {
   // Where the game scene puts the till: clear of the store's shelves, looking away from them.
   static constexpr engine::Vector3 Place{40, 0, 0};
 
+  // The shared managers the till uses.
+  struct SharedManagers {
+    Managers::ApplicationManager& application;
+    Managers::AudioManager& audio;
+    Managers::MasterDataManager& masterData;
+    Managers::PlayerPrefsManager& playerPrefs;
+    Managers::PrefabsManager& prefabs;
+  };
+
   // Builds the till at the origin. Call inside Scene::BuildDeferred after ManagersBuilder::Build; the
   // caller adds the manager to the flow's mini-game managers.
   static MiniGames::Scanning::ScanningMiniGameManager& Build(engine::Scene& scene,
-                                                             const GameManagers& managers);
+                                                             const SharedManagers& managers);
   // The checkout's entry of the mini-game module table: both checkout kinds, built at Place.
   static MiniGames::MiniGameModule Module();
 };

@@ -211,12 +211,13 @@ void BuildTutorialVideo(engine::Scene& scene, GameObject& screen, Views::InGameV
 
 }  // namespace
 
-void CheckoutScreenBuilder::Build(engine::Scene& scene, GameObject& checkout, const GameManagers& managers,
+void CheckoutScreenBuilder::Build(engine::Scene& scene, GameObject& checkout,
+                                  Managers::ApplicationManager& application, Managers::AudioManager& audio,
                                   MiniGames::Scanning::ScanningMiniGameManager& manager,
                                   MiniGames::Scanning::RotationManager& rotation) {
   auto& viewModel = scene.CreateGameObject("ScanningMiniGameViewModel", &checkout.GetTransform())
                         .AddComponent<ViewModels::ScanningMiniGameViewModel>();
-  viewModel.applicationManager = managers.application;
+  viewModel.applicationManager = &application;
   viewModel.scanningMiniGameManager = &manager;
   viewModel.rotationManager = &rotation;
 
@@ -224,7 +225,7 @@ void CheckoutScreenBuilder::Build(engine::Scene& scene, GameObject& checkout, co
   screen.AddComponent<engine::ui::Canvas>();
   auto& view = screen.AddComponent<Views::InGameView>();
   view.dataContext = &viewModel;
-  view.audioManager = managers.audio;
+  view.audioManager = &audio;
   BuildScoreBar(scene, screen, view);
   BuildTutorialMessages(scene, screen, view);
   BuildTutorialVideo(scene, screen, view);

@@ -18,6 +18,7 @@
 #include "game/MiniGames/Collecting/Character.h"
 #include "game/MiniGames/Collecting/CollectingHudView.h"
 #include "game/Scene/ContinuePanelBuilder.h"
+#include "game/Scene/ManagersBuilder.h"
 #include "game/Scene/ModelParts.h"
 #include "game/Scene/ScreensWidgets.h"
 
@@ -170,13 +171,13 @@ engine::physics::Rigidbody& BuildCharacter(engine::Scene& scene, GameObject& roo
   return body;
 }
 
-void BuildHud(engine::Scene& scene, GameObject& root, const GameManagers& managers,
-              CollectingMiniGameManager& manager) {
+void BuildHud(engine::Scene& scene, GameObject& root, Managers::ApplicationManager& application,
+              Managers::AudioManager& audio, CollectingMiniGameManager& manager) {
   GameObject& screen = engine::ui::CreateUiObject(scene, "Collecting View", &root.GetTransform());
   screen.AddComponent<engine::ui::Canvas>().SetSortOrder(HudSortOrder);
   ScreensWidgets widgets(scene);
   auto& hud = screen.AddComponent<MiniGames::Collecting::CollectingHudView>();
-  hud.applicationManager = managers.application;
+  hud.applicationManager = &application;
   hud.manager = &manager;
   hud.countText = &widgets.Label(screen, "Cart Count", {{0.5f, 1}, {0, -300}, {700, 100}}, "CARTS 0 / 0", 72);
   hud.clockText = &widgets.Label(screen, "Clock", {{0.5f, 1}, {0, -400}, {400, 90}}, "0:00", 64);
@@ -184,12 +185,14 @@ void BuildHud(engine::Scene& scene, GameObject& root, const GameManagers& manage
   widgets.Label(hint, "Hint Text", {{0.5f, 0.5f}, {0, 0}, {960, 120}},
                 "Drag to walk into the red handle of each cart!", 48);
   hud.hint = &hint;
-  ContinuePanelBuilder::Build(scene, screen, manager, managers.audio);
+  ContinuePanelBuilder::Build(scene, screen, manager, &audio);
 }
 
 }  // namespace
 
-CollectingMiniGameManager& CollectingBuilder::Build(engine::Scene& scene, const GameManagers& managers) {
+CollectingMiniGameManager& CollectingBuilder::Build(engine::Scene& scene,
+                                                    Managers::ApplicationManager& application,
+                                                    Managers::AudioManager& audio) {
   GameObject& root = scene.CreateGameObject(ObjectName);
   auto& manager = root.AddComponent<CollectingMiniGameManager>();
   GameObject& cameraObject = Child(scene, root, "Collecting Camera", CameraPosition);
@@ -206,7 +209,7 @@ CollectingMiniGameManager& CollectingBuilder::Build(engine::Scene& scene, const 
   manager.cartParent = &park;
   manager.cartPrefab = CartTemplate();
   manager.cartSpots.assign(std::begin(CartSpots), std::end(CartSpots));
-  BuildHud(scene, root, managers, manager);
+  BuildHud(scene, root, application, audio, manager);
   return manager;
 }
 
@@ -215,7 +218,7 @@ MiniGames::MiniGameModule CollectingBuilder::Module() {
   module.name = "Collecting";
   module.kinds = {Enums::MiniGameStateType::Collecting};
   module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
-    auto& manager = Build(scene, managers);
+    auto& manager = Build(scene, *managers.application, *managers.audio);
     manager.GetGameObject().GetTransform().SetPosition(Place);
     return manager;
   };

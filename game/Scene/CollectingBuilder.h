@@ -3,7 +3,11 @@
 #include "engine/core/Scene.h"
 #include "game/MiniGames/Collecting/CollectingMiniGameManager.h"
 #include "game/MiniGames/MiniGameModule.h"
-#include "game/Scene/ManagersBuilder.h"
+
+namespace Brindle::Managers {
+class ApplicationManager;
+class AudioManager;
+}  // namespace Brindle::Managers
 
 namespace Brindle::Scene {
 
@@ -17,7 +21,8 @@ class CollectingBuilder {
   static constexpr engine::Vector3 Place{40, 0, 40};
 
   static MiniGames::Collecting::CollectingMiniGameManager& Build(engine::Scene& scene,
-                                                                 const GameManagers& managers);
+                                                                 Managers::ApplicationManager& application,
+                                                                 Managers::AudioManager& audio);
   static MiniGames::MiniGameModule Module();
 };
 

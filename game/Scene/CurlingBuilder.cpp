@@ -24,6 +24,7 @@
 #include "game/MiniGames/Curling/StoneWallTriggerBehaviour.h"
 #include "game/MiniGames/Curling/TargetBehaviour.h"
 #include "game/Scene/CurlingScreenBuilder.h"
+#include "game/Scene/ManagersBuilder.h"
 #include "game/Scene/ModelParts.h"
 #include "game/Scene/StoreLayout.h"
 #include "game/UI/NumberFormat.h"
@@ -218,7 +219,7 @@ std::vector<engine::Ref<MiniGames::Curling::TargetBehaviour>> BuildRings(engine:
 }
 
 MiniGames::Curling::StoneBehaviour& BuildStone(engine::Scene& scene, GameObject& root,
-                                               const GameManagers& managers) {
+                                               const CurlingBuilder::SharedManagers& managers) {
   GameObject& parent = Child(scene, root, "Stone Parent", {0, 0, 0});
   GameObject& stone = Child(scene, parent, "Stone", {0, StoneRadius, 0});
   stone.SetLayer(Constants::Layers::CurlingStone());
@@ -253,9 +254,9 @@ MiniGames::Curling::StoneBehaviour& BuildStone(engine::Scene& scene, GameObject&
   GameObject& skins = Child(scene, stone, "Stone Skins", {0, -StoneRadius, 0});
   skins.GetTransform().SetLocalScale(Vector3(CartScale));
   for (const auto& [name, model] :
-       Behaviours::SkinModels::Instantiate(skins, *managers.prefabs->CartPrefabs()))
+       Behaviours::SkinModels::Instantiate(skins, *managers.prefabs.CartPrefabs()))
     Behaviours::SkinModels::MakeDisplayOnly(*model);
-  skins.AddComponent<MiniGames::Curling::StoneActivityBinder>().dataContext = managers.playerPrefs;
+  skins.AddComponent<MiniGames::Curling::StoneActivityBinder>().dataContext = &managers.playerPrefs;
   return stone.AddComponent<MiniGames::Curling::StoneBehaviour>();
 }
 
@@ -271,10 +272,10 @@ engine::render::Camera& BuildCamera(engine::Scene& scene, GameObject& root, Curl
 
 // The ceiling decorations hang in the lane camera's view; a binder outside the lane hides them
 // while curling is the current mini-game.
-void BuildCeilingBinder(engine::Scene& scene, const GameManagers& managers) {
+void BuildCeilingBinder(engine::Scene& scene, Managers::ApplicationManager& application) {
   auto& binder = scene.CreateGameObject("Jackpot Curling Activity Binder")
                      .AddComponent<MiniGames::Curling::JackpotCurlingActivityBinder>();
-  binder.dataContext = managers.application;
+  binder.dataContext = &application;
   for (const char* place : {"Lights Place", "FlagsAndFans Place"}) {
     if (GameObject* parent = scene.Find(place)) binder.ceilDecorParents.emplace_back(parent);
   }
@@ -282,7 +283,7 @@ void BuildCeilingBinder(engine::Scene& scene, const GameManagers& managers) {
 
 }  // namespace
 
-CurlingMiniGameManager& CurlingBuilder::Build(engine::Scene& scene, const GameManagers& managers) {
+CurlingMiniGameManager& CurlingBuilder::Build(engine::Scene& scene, const SharedManagers& managers) {
   SetCollisionRules(scene);
   GameObject& root = scene.CreateGameObject(ObjectName);
   root.GetTransform().SetPosition(Place);
@@ -295,8 +296,8 @@ CurlingMiniGameManager& CurlingBuilder::Build(engine::Scene& scene, const GameMa
   MiniGames::Curling::StoneBehaviour& stone = BuildStone(scene, root, managers);
   manager.stoneParent = &stone.GetTransform().GetParent()->GetGameObject();
   BuildCamera(scene, root, manager);
-  CurlingScreenBuilder::Build(scene, root, managers, manager);
-  BuildCeilingBinder(scene, managers);
+  CurlingScreenBuilder::Build(scene, root, managers.application, manager);
+  BuildCeilingBinder(scene, managers.application);
 
   manager.gravity = TumbleGravity;
   manager.throwingForceMultiplier = {0, ThrowingForce};
@@ -322,7 +323,7 @@ MiniGames::MiniGameModule CurlingBuilder::Module() {
   // The background shoppers stay away while the stone is thrown.
   module.showsShoppers = false;
   module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
-    return Build(scene, managers);
+    return Build(scene, {*managers.application, *managers.playerPrefs, *managers.prefabs});
   };
   module.makeStrategy = [] { return std::make_shared<Automation::CurlingStrategy>(); };
   return module;

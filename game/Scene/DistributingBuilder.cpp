@@ -15,6 +15,7 @@
 #include "game/Scene/ContinuePanelBuilder.h"
 #include "game/Scene/ConveyorLineParts.h"
 #include "game/Scene/DistributingGoodsTemplates.h"
+#include "game/Scene/ManagersBuilder.h"
 #include "game/Scene/ModelParts.h"
 #include "game/Scene/ScreensWidgets.h"
 
@@ -132,7 +133,7 @@ void BuildRoom(engine::Scene& scene, GameObject& root) {
   ModelParts::Part(floor, "Surface", ModelParts::Share(meshes::Box(FloorSize)), tiles, {0, 0, 0});
 }
 
-void BuildScreen(engine::Scene& scene, GameObject& root, const GameManagers& managers,
+void BuildScreen(engine::Scene& scene, GameObject& root, Managers::AudioManager& audio,
                  DistributingMiniGameManager& manager) {
   ScreensWidgets widgets(scene);
   GameObject& screen = engine::ui::CreateUiObject(scene, "DistributingView", &root.GetTransform());
@@ -140,12 +141,12 @@ void BuildScreen(engine::Scene& scene, GameObject& root, const GameManagers& man
   // At the top, clear of the line and of the banner.
   manager.hintText = &widgets.Label(screen, "Hint", {{0.5f, 1}, {0, -300}, {1000, 150}},
                                     "TAP TO SWAP THE ARMS\nMATCH THE SYMBOLS", HintFontSize);
-  ContinuePanelBuilder::Build(scene, screen, manager, managers.audio);
+  ContinuePanelBuilder::Build(scene, screen, manager, &audio);
 }
 
 }  // namespace
 
-DistributingMiniGameManager& DistributingBuilder::Build(engine::Scene& scene, const GameManagers& managers,
+DistributingMiniGameManager& DistributingBuilder::Build(engine::Scene& scene, Managers::AudioManager& audio,
                                                         const Vector3& position) {
   GameObject& root = scene.CreateGameObject(ObjectName);
   root.GetTransform().SetPosition(position);
@@ -184,7 +185,7 @@ DistributingMiniGameManager& DistributingBuilder::Build(engine::Scene& scene, co
   manager.destinations.emplace_back(reject.GetComponent<DistributingDestinationBehaviour>());
   manager.playArea = {position + PlayArea.min, position + PlayArea.max};
   manager.arrivalTimeout = ArrivalTimeout;
-  BuildScreen(scene, root, managers, manager);
+  BuildScreen(scene, root, audio, manager);
   return manager;
 }
 
@@ -193,7 +194,7 @@ MiniGames::MiniGameModule DistributingBuilder::Module() {
   module.name = "Distributing";
   module.kinds = {Enums::MiniGameStateType::Distributing};
   module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
-    return Build(scene, managers);
+    return Build(scene, *managers.audio);
   };
   module.makeStrategy = [] { return std::make_shared<Automation::DistributingStrategy>(); };
   return module;

@@ -17,6 +17,7 @@
 #include "game/MiniGames/Gathering/GatheringGoalBehaviour.h"
 #include "game/MiniGames/Gathering/GatheringGravityEffectCubeBehaviour.h"
 #include "game/MiniGames/Gathering/GatheringHudView.h"
+#include "game/Scene/ManagersBuilder.h"
 #include "game/Scene/ModelParts.h"
 #include "game/Scene/ScreensWidgets.h"
 
@@ -202,13 +203,13 @@ engine::Template CubeTemplate() {
           }};
 }
 
-void BuildHud(engine::Scene& scene, GameObject& root, const GameManagers& managers,
+void BuildHud(engine::Scene& scene, GameObject& root, Managers::ApplicationManager& application,
               GatheringMiniGameManager& manager) {
   GameObject& screen = engine::ui::CreateUiObject(scene, "Gathering View", &root.GetTransform());
   screen.AddComponent<engine::ui::Canvas>().SetSortOrder(HudSortOrder);
   ScreensWidgets widgets(scene);
   auto& hud = screen.AddComponent<MiniGames::Gathering::GatheringHudView>();
-  hud.applicationManager = managers.application;
+  hud.applicationManager = &application;
   hud.manager = &manager;
   hud.countText =
       &widgets.Label(screen, "Gathered Count", {{0.5f, 1}, {0, -300}, {700, 110}}, "0 / 0", 84, HudText);
@@ -228,7 +229,8 @@ void BuildHud(engine::Scene& scene, GameObject& root, const GameManagers& manage
 
 }  // namespace
 
-GatheringMiniGameManager& GatheringBuilder::Build(engine::Scene& scene, const GameManagers& managers) {
+GatheringMiniGameManager& GatheringBuilder::Build(engine::Scene& scene,
+                                                  Managers::ApplicationManager& application) {
   GameObject& root = scene.CreateGameObject(ObjectName);
   auto& manager = root.AddComponent<GatheringMiniGameManager>();
 
@@ -254,7 +256,7 @@ GatheringMiniGameManager& GatheringBuilder::Build(engine::Scene& scene, const Ga
   manager.cubeRotationLerpTMultiplier = CubeRotationLerpTMultiplier;
   manager.baseMaterial = ModelParts::Paint("Cube", {1, 1, 1, 1});
   manager.palette.assign(std::begin(Palette), std::end(Palette));
-  BuildHud(scene, root, managers, manager);
+  BuildHud(scene, root, application, manager);
   return manager;
 }
 
@@ -263,7 +265,7 @@ MiniGames::MiniGameModule GatheringBuilder::Module() {
   module.name = "Gathering";
   module.kinds = {Enums::MiniGameStateType::Gathering};
   module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
-    auto& manager = Build(scene, managers);
+    auto& manager = Build(scene, *managers.application);
     manager.GetGameObject().GetTransform().SetPosition(Place);
     return manager;
   };

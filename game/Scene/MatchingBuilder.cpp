@@ -14,6 +14,7 @@
 #include "engine/ui/UiObjects.h"
 #include "game/Automation/MatchingStrategy.h"
 #include "game/Scene/GoodsTemplates.h"
+#include "game/Scene/ManagersBuilder.h"
 #include "game/Scene/ModelParts.h"
 #include "game/Scene/ScreensWidgets.h"
 
@@ -172,8 +173,7 @@ void BuildScreen(engine::Scene& scene, GameObject& root, MatchingMiniGameManager
 
 }  // namespace
 
-MatchingMiniGameManager& MatchingBuilder::Build(engine::Scene& scene, const GameManagers&,
-                                                const Vector3& position) {
+MatchingMiniGameManager& MatchingBuilder::Build(engine::Scene& scene, const Vector3& position) {
   GameObject& root = scene.CreateGameObject(ObjectName);
   root.GetTransform().SetPosition(position);
   auto& manager = root.AddComponent<MatchingMiniGameManager>();
@@ -211,8 +211,8 @@ MiniGames::MiniGameModule MatchingBuilder::Module() {
   MiniGames::MiniGameModule module;
   module.name = "Matching";
   module.kinds = {Enums::MiniGameStateType::Matching};
-  module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
-    return Build(scene, managers);
+  module.build = [](engine::Scene& scene, const GameManagers&) -> MiniGames::MiniGameManagerBase& {
+    return Build(scene);
   };
   module.makeStrategy = [] { return std::make_shared<Automation::MatchingStrategy>(); };
   return module;

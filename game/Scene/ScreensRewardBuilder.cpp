@@ -91,11 +91,12 @@ GameObject& BuildReveal(ScreensWidgets& widgets, GameObject& content, RewardView
 
 }  // namespace
 
-RewardView& ScreensRewardBuilder::Build(ScreensWidgets& widgets, const GameManagers& managers) {
+RewardView& ScreensRewardBuilder::Build(ScreensWidgets& widgets, const ScreenManagers& managers,
+                                        Behaviours::SwitchScannerSkinBehaviour* rewardScannerSkin) {
   GameObject& screen = widgets.Screen("Reward View", SortOrder);
   auto& view = screen.AddComponent<RewardView>();
-  view.dataContext = managers.mainViewModel;
-  view.audioManager = managers.audio;
+  view.dataContext = &managers.mainViewModel;
+  view.audioManager = &managers.audio;
   GameObject& content = widgets.Group(screen, "Content");
   // Opaque enough to hide the result screen, which stays up underneath.
   widgets.Backdrop(content, {0.05f, 0.04f, 0.12f, 1});
@@ -115,8 +116,8 @@ RewardView& ScreensRewardBuilder::Build(ScreensWidgets& widgets, const GameManag
 
   view.afterOpenTransform = &BuildReveal(widgets, content, view);
   view.beforeOpenTransform = &BuildClosedBox(widgets, content);
-  if (managers.rewardScannerSkin) {
-    if (engine::Transform* stand = managers.rewardScannerSkin->GetTransform().GetParent()) {
+  if (rewardScannerSkin) {
+    if (engine::Transform* stand = rewardScannerSkin->GetTransform().GetParent()) {
       auto& spin = stand->GetGameObject().AddComponent<Behaviours::RotateBehaviour>();
       spin.speed = StandSpin;
       view.scannerRotateBehaviour = &spin;

@@ -101,7 +101,7 @@ void BuildUnit(GameObject& root) {
 
 }  // namespace
 
-ShelvingMiniGameManager& ShelvingBuilder::Build(engine::Scene& scene, const GameManagers&) {
+ShelvingMiniGameManager& ShelvingBuilder::Build(engine::Scene& scene) {
   GameObject& root = scene.CreateGameObject(ObjectName);
   // Turned to face the sun, so the sides the camera sees are the lit ones.
   root.GetTransform().SetEulerAngles(SetFacing);
@@ -134,9 +134,7 @@ ShelvingMiniGameManager& ShelvingBuilder::Build(engine::Scene& scene, const Game
 MiniGames::MiniGameModule ShelvingBuilder::Module() {
   return SortingBoardParts::Module(
       "Shelving", Enums::MiniGameStateType::Shelving, ObjectName, Place,
-      [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::Sorting::SortingBoardManagerBase& {
-        return Build(scene, managers);
-      });
+      [](engine::Scene& scene) -> MiniGames::Sorting::SortingBoardManagerBase& { return Build(scene); });
 }
 
 }  // namespace Brindle::Scene

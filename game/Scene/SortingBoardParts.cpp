@@ -15,6 +15,7 @@
 #include "game/Constants/Layers.h"
 #include "game/MiniGames/Sorting/ConfettiBurst.h"
 #include "game/Scene/GoodsTemplates.h"
+#include "game/Scene/ManagersBuilder.h"
 #include "game/Scene/ModelParts.h"
 
 namespace Brindle::Scene {
@@ -191,13 +192,13 @@ void SortingBoardParts::Complete(MiniGames::Sorting::SortingBoardManagerBase& ma
 
 MiniGames::MiniGameModule SortingBoardParts::Module(
     std::string name, Enums::MiniGameStateType kind, const char* objectName, const Vector3& place,
-    std::function<MiniGames::Sorting::SortingBoardManagerBase&(engine::Scene&, const GameManagers&)> build) {
+    std::function<MiniGames::Sorting::SortingBoardManagerBase&(engine::Scene&)> build) {
   MiniGames::MiniGameModule module;
   module.name = std::move(name);
   module.kinds = {kind};
   module.build = [build, place](engine::Scene& scene,
-                                const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
-    auto& manager = build(scene, managers);
+                                const GameManagers&) -> MiniGames::MiniGameManagerBase& {
+    auto& manager = build(scene);
     manager.GetGameObject().GetTransform().SetPosition(place);
     return manager;
   };

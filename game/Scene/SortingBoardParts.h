@@ -10,7 +10,6 @@
 #include "engine/render/Camera.h"
 #include "game/MiniGames/MiniGameModule.h"
 #include "game/MiniGames/Sorting/SortingBoardManagerBase.h"
-#include "game/Scene/ManagersBuilder.h"
 
 namespace Brindle::Scene {
 
@@ -65,7 +64,7 @@ class SortingBoardParts {
   // tapping bot.
   static MiniGames::MiniGameModule Module(
       std::string name, Enums::MiniGameStateType kind, const char* objectName, const engine::Vector3& place,
-      std::function<MiniGames::Sorting::SortingBoardManagerBase&(engine::Scene&, const GameManagers&)> build);
+      std::function<MiniGames::Sorting::SortingBoardManagerBase&(engine::Scene&)> build);
 };
 
 }  // namespace Brindle::Scene

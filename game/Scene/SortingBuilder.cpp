@@ -101,7 +101,7 @@ void BuildCrate(GameObject& crates, int number, const Vector3& center) {
 
 }  // namespace
 
-SortingMiniGameManager& SortingBuilder::Build(engine::Scene& scene, const GameManagers&) {
+SortingMiniGameManager& SortingBuilder::Build(engine::Scene& scene) {
   GameObject& root = scene.CreateGameObject(ObjectName);
   // Turned to face the sun, so the sides the camera sees are the lit ones.
   root.GetTransform().SetEulerAngles(SetFacing);
@@ -146,9 +146,7 @@ SortingMiniGameManager& SortingBuilder::Build(engine::Scene& scene, const GameMa
 MiniGames::MiniGameModule SortingBuilder::Module() {
   return SortingBoardParts::Module(
       "Sorting", Enums::MiniGameStateType::Sorting, ObjectName, Place,
-      [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::Sorting::SortingBoardManagerBase& {
-        return Build(scene, managers);
-      });
+      [](engine::Scene& scene) -> MiniGames::Sorting::SortingBoardManagerBase& { return Build(scene); });
 }
 
 }  // namespace Brindle::Scene

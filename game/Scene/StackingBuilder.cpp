@@ -14,6 +14,7 @@
 #include "game/Automation/StackingStrategy.h"
 #include "game/MiniGames/Stacking/GuideLineBehaviour.h"
 #include "game/Scene/ContinuePanelBuilder.h"
+#include "game/Scene/ManagersBuilder.h"
 #include "game/Scene/ModelParts.h"
 #include "game/Scene/ScreensPalette.h"
 #include "game/Scene/ScreensWidgets.h"
@@ -150,7 +151,7 @@ GameObject& BuildLauncher(engine::Scene& scene, GameObject& root) {
   return launcher;
 }
 
-void BuildScreen(engine::Scene& scene, GameObject& root, const GameManagers& managers,
+void BuildScreen(engine::Scene& scene, GameObject& root, Managers::AudioManager& audio,
                  StackingMiniGameManager& manager) {
   ScreensWidgets widgets(scene);
   GameObject& screen = engine::ui::CreateUiObject(scene, "StackingView", &root.GetTransform());
@@ -161,12 +162,12 @@ void BuildScreen(engine::Scene& scene, GameObject& root, const GameManagers& man
   manager.countDownText = &countDown;
   manager.hintText =
       &widgets.Label(screen, "Hint", {{0.5f, 0}, {0, 330}, {960, 90}}, "TAP TO DROP!", HintFontSize);
-  ContinuePanelBuilder::Build(scene, screen, manager, managers.audio);
+  ContinuePanelBuilder::Build(scene, screen, manager, &audio);
 }
 
 }  // namespace
 
-StackingMiniGameManager& StackingBuilder::Build(engine::Scene& scene, const GameManagers& managers,
+StackingMiniGameManager& StackingBuilder::Build(engine::Scene& scene, Managers::AudioManager& audio,
                                                 const Vector3& position) {
   GameObject& root = scene.CreateGameObject(ObjectName);
   root.GetTransform().SetPosition(position);
@@ -188,7 +189,7 @@ StackingMiniGameManager& StackingBuilder::Build(engine::Scene& scene, const Game
   manager.stackItemPrefabs = StackItemTemplates::Build();
   manager.stageColors.assign(std::begin(StageColors), std::end(StageColors));
   manager.playArea = {position + PlayArea.min, position + PlayArea.max};
-  BuildScreen(scene, root, managers, manager);
+  BuildScreen(scene, root, audio, manager);
   return manager;
 }
 
@@ -197,7 +198,7 @@ MiniGames::MiniGameModule StackingBuilder::Module() {
   module.name = "Stacking";
   module.kinds = {Enums::MiniGameStateType::Stacking};
   module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
-    return Build(scene, managers);
+    return Build(scene, *managers.audio);
   };
   module.makeStrategy = [] { return std::make_shared<Automation::StackingStrategy>(); };
   return module;

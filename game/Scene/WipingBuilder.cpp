@@ -11,6 +11,7 @@
 #include "engine/ui/UiObjects.h"
 #include "game/Automation/WipingStrategy.h"
 #include "game/MiniGames/Wiping/WipingHudView.h"
+#include "game/Scene/ManagersBuilder.h"
 #include "game/Scene/ModelParts.h"
 #include "game/Scene/ScreensWidgets.h"
 
@@ -80,13 +81,13 @@ void BuildCounter(engine::Scene& scene, GameObject& root) {
   }
 }
 
-void BuildHud(engine::Scene& scene, GameObject& root, const GameManagers& managers,
+void BuildHud(engine::Scene& scene, GameObject& root, Managers::ApplicationManager& application,
               WipingMiniGameManager& manager) {
   GameObject& screen = engine::ui::CreateUiObject(scene, "Wiping View", &root.GetTransform());
   screen.AddComponent<engine::ui::Canvas>().SetSortOrder(HudSortOrder);
   ScreensWidgets widgets(scene);
   auto& hud = screen.AddComponent<MiniGames::Wiping::WipingHudView>();
-  hud.applicationManager = managers.application;
+  hud.applicationManager = &application;
   hud.manager = &manager;
   hud.percentText =
       &widgets.Label(screen, "Clean Percent", {{0.5f, 1}, {0, -300}, {800, 110}}, "0% clean", 84);
@@ -103,7 +104,7 @@ void BuildHud(engine::Scene& scene, GameObject& root, const GameManagers& manage
 
 }  // namespace
 
-WipingMiniGameManager& WipingBuilder::Build(engine::Scene& scene, const GameManagers& managers) {
+WipingMiniGameManager& WipingBuilder::Build(engine::Scene& scene, Managers::ApplicationManager& application) {
   GameObject& root = scene.CreateGameObject(ObjectName);
   auto& manager = root.AddComponent<WipingMiniGameManager>();
   GameObject& cameraObject = scene.CreateGameObject("Wiping Camera", &root.GetTransform());
@@ -129,7 +130,7 @@ WipingMiniGameManager& WipingBuilder::Build(engine::Scene& scene, const GameMana
   manager.winShare = WinShare;
   manager.threeStarSeconds = ThreeStarSeconds;
   manager.twoStarSeconds = TwoStarSeconds;
-  BuildHud(scene, root, managers, manager);
+  BuildHud(scene, root, application, manager);
   return manager;
 }
 
@@ -138,7 +139,7 @@ MiniGames::MiniGameModule WipingBuilder::Module() {
   module.name = "Wiping";
   module.kinds = {Enums::MiniGameStateType::Wiping};
   module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
-    auto& manager = Build(scene, managers);
+    auto& manager = Build(scene, *managers.application);
     manager.GetGameObject().GetTransform().SetPosition(Place);
     return manager;
   };

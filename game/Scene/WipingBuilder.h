@@ -3,7 +3,10 @@
 #include "engine/core/Scene.h"
 #include "game/MiniGames/MiniGameModule.h"
 #include "game/MiniGames/Wiping/WipingMiniGameManager.h"
-#include "game/Scene/ManagersBuilder.h"
+
+namespace Brindle::Managers {
+class ApplicationManager;
+}
 
 namespace Brindle::Scene {
 
@@ -16,7 +19,8 @@ class WipingBuilder {
   // Beside the store, clear of the other stage areas.
   static constexpr engine::Vector3 Place{-40, 0, -40};
 
-  static MiniGames::Wiping::WipingMiniGameManager& Build(engine::Scene& scene, const GameManagers& managers);
+  static MiniGames::Wiping::WipingMiniGameManager& Build(engine::Scene& scene,
+                                                         Managers::ApplicationManager& application);
   static MiniGames::MiniGameModule Module();
 };
 

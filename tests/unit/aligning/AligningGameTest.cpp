@@ -30,7 +30,7 @@ class AligningScene : public MiniGameTestScene {
             std::filesystem::path(BRINDLE_SOURCE_DIR) / "data", "MasterDataM", stage,
             [this](engine::Scene& scene,
                    const Brindle::Scene::GameManagers& shared) -> Brindle::MiniGames::MiniGameManagerBase& {
-              auto& built = Brindle::Scene::AligningBuilder::Build(scene, shared);
+              auto& built = Brindle::Scene::AligningBuilder::Build(scene, *shared.audio);
               built.OnVictoried().Subscribe([this](auto) { ++victories; });
               built.OnDefeated().Subscribe([this](auto) { ++defeats; });
               return built;

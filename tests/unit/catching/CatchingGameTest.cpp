@@ -28,7 +28,7 @@ struct CatchingGame : QuotaGameScene {
       : QuotaGameScene(
             [](engine::Scene& scene, const Brindle::Scene::GameManagers& managers)
                 -> Brindle::MiniGames::Quota::QuotaMiniGameManagerBase& {
-              return Brindle::Scene::CatchingBuilder::Build(scene, managers);
+              return Brindle::Scene::CatchingBuilder::Build(scene, *managers.audio);
             },
             std::filesystem::path(BRINDLE_SOURCE_DIR) / "data", stage) {}
 

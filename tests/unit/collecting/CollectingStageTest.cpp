@@ -23,7 +23,7 @@ constexpr int LateStage = 51;
 
 Brindle::MiniGames::MiniGameManagerBase& BuildCollecting(engine::Scene& scene,
                                                          const Brindle::Scene::GameManagers& managers) {
-  auto& manager = Brindle::Scene::CollectingBuilder::Build(scene, managers);
+  auto& manager = Brindle::Scene::CollectingBuilder::Build(scene, *managers.application, *managers.audio);
   manager.GetGameObject().GetTransform().SetPosition(Brindle::Scene::CollectingBuilder::Place);
   return manager;
 }

@@ -56,8 +56,9 @@ CurlingScene::CurlingScene(int goodsLevel, int seed)
     injector.masterDataManager = managers.masterData;
     injector.audioManager = managers.audio;
     injector.applicationManager = managers.application;
-    Brindle::Scene::StoreBuilder::Build(scene, managers);
-    manager = &Brindle::Scene::CurlingBuilder::Build(scene, managers);
+    Brindle::Scene::StoreBuilder::Build(scene, {*managers.masterData, *managers.interior});
+    manager = &Brindle::Scene::CurlingBuilder::Build(
+        scene, {*managers.application, *managers.playerPrefs, *managers.prefabs});
     managers.application->miniGameManagers.emplace_back(manager);
   });
 }

@@ -29,7 +29,7 @@ struct DistributingGame : QuotaGameScene {
       : QuotaGameScene(
             [](engine::Scene& scene, const Brindle::Scene::GameManagers& managers)
                 -> Brindle::MiniGames::Quota::QuotaMiniGameManagerBase& {
-              return Brindle::Scene::DistributingBuilder::Build(scene, managers);
+              return Brindle::Scene::DistributingBuilder::Build(scene, *managers.audio);
             },
             std::filesystem::path(BRINDLE_SOURCE_DIR) / "data", stage) {}
 

@@ -29,7 +29,7 @@ constexpr int PictureCubes = 143;
 testsupport::MiniGameStageScene::Build BuildGathering(const std::vector<IndexColorPair>* palette = nullptr) {
   return [palette](engine::Scene& scene,
                    const Brindle::Scene::GameManagers& managers) -> Brindle::MiniGames::MiniGameManagerBase& {
-    auto& manager = Brindle::Scene::GatheringBuilder::Build(scene, managers);
+    auto& manager = Brindle::Scene::GatheringBuilder::Build(scene, *managers.application);
     manager.GetGameObject().GetTransform().SetPosition(Brindle::Scene::GatheringBuilder::Place);
     if (palette) manager.palette = *palette;
     return manager;

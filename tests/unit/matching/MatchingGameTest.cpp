@@ -35,8 +35,8 @@ class MatchingScene : public MiniGameTestScene {
       : MiniGameTestScene(
             std::filesystem::path(BRINDLE_SOURCE_DIR) / "data", "MasterDataM", Stage,
             [](engine::Scene& scene,
-               const Brindle::Scene::GameManagers& shared) -> Brindle::MiniGames::MiniGameManagerBase& {
-              return Brindle::Scene::MatchingBuilder::Build(scene, shared);
+               const Brindle::Scene::GameManagers&) -> Brindle::MiniGames::MiniGameManagerBase& {
+              return Brindle::Scene::MatchingBuilder::Build(scene);
             }),
         matching(static_cast<MatchingMiniGameManager*>(manager)),
         camera(matching->GetGameObject().GetComponentInChildren<engine::render::Camera>()) {}

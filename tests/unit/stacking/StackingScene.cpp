@@ -63,7 +63,7 @@ StackingScene::StackingScene(Setup setup)
     injector.masterDataManager = managers.masterData;
     injector.audioManager = managers.audio;
     injector.applicationManager = managers.application;
-    manager = &Brindle::Scene::StackingBuilder::Build(scene, managers);
+    manager = &Brindle::Scene::StackingBuilder::Build(scene, *managers.audio);
     managers.application->miniGameManagers.emplace_back(manager);
   });
   Frame();

@@ -25,7 +25,7 @@ testsupport::TestGame::Setup GameSetup(const std::filesystem::path& saveDirector
     // The coin counter of the overlay, without the other screens.
     game.afterManagers = [](engine::Scene& scene, Brindle::Scene::GameManagers& managers) {
       Brindle::Scene::ScreensWidgets widgets(scene);
-      Brindle::Scene::ScreensOverlayBuilder::Build(widgets, managers);
+      Brindle::Scene::ScreensOverlayBuilder::Build(widgets, *managers.mainViewModel);
     };
   }
   return game;

@@ -24,7 +24,7 @@ constexpr int StageFrames = 60 * 120;
 
 Brindle::MiniGames::MiniGameManagerBase& BuildWiping(engine::Scene& scene,
                                                      const Brindle::Scene::GameManagers& managers) {
-  auto& manager = Brindle::Scene::WipingBuilder::Build(scene, managers);
+  auto& manager = Brindle::Scene::WipingBuilder::Build(scene, *managers.application);
   manager.GetGameObject().GetTransform().SetPosition(Brindle::Scene::WipingBuilder::Place);
   return manager;
 }

@@ -20,6 +20,7 @@
 #include "game/Scene/ManagersBuilder.h"
 #include "game/Scene/ModelParts.h"
 #include "game/Scene/ScreensWidgets.h"
+#include "game/Scene/SetParts.h"
 
 namespace Brindle::Scene {
 
@@ -75,13 +76,6 @@ constexpr engine::render::ParticleSettings Confetti{
 };
 
 constexpr float HintFontSize = 52;
-
-GameObject& Child(engine::Scene& scene, GameObject& parent, const std::string& name,
-                  const Vector3& localPosition) {
-  GameObject& child = scene.CreateGameObject(name, &parent.GetTransform());
-  child.GetTransform().SetLocalPosition(localPosition);
-  return child;
-}
 
 engine::Template SlotTemplate() {
   auto tile = ModelParts::Share(meshes::RoundedBox(TileSize, 0.12f));
@@ -142,21 +136,19 @@ AligningMiniGameManager& AligningBuilder::Build(engine::Scene& scene, Managers::
   root.GetTransform().SetPosition(position);
   auto& manager = root.AddComponent<AligningMiniGameManager>();
 
-  GameObject& cameraObject = Child(scene, root, "Aligning Camera", CameraPosition);
-  cameraObject.GetTransform().LookAt(position + GridCenter);
-  auto& camera = cameraObject.AddComponent<engine::render::Camera>();
-  camera.SetFieldOfView(CameraFieldOfView);
-  camera.SetClearColor(RoomAir);
-  GameObject& lamp = Child(scene, root, "Wall Lamp", {0, 0, 0});
+  SetParts::Camera(scene, root, "Aligning Camera", CameraPosition, position + GridCenter, CameraFieldOfView,
+                   RoomAir);
+  GameObject& lamp = SetParts::Child(scene, root, "Wall Lamp", {0, 0, 0});
   lamp.GetTransform().LookAt(lamp.GetTransform().GetPosition() + LampDirection);
   lamp.AddComponent<engine::render::Light>().SetIntensity(LampIntensity);
 
   BuildWall(root);
-  manager.slotsParent = &Child(scene, root, SlotsName, GridCenter);
+  manager.slotsParent = &SetParts::Child(scene, root, SlotsName, GridCenter);
   manager.slotsBoundSize = BoundSize;
   manager.slotPrefab = SlotTemplate();
   manager.itemPrefabs = ItemPrefabs();
-  GameObject& confetti = Child(scene, root, "Confetti", GridCenter + Vector3(0, BoundSize.y / 2, -1));
+  GameObject& confetti =
+      SetParts::Child(scene, root, "Confetti", GridCenter + Vector3(0, BoundSize.y / 2, -1));
   confetti.AddComponent<engine::render::ParticleSystem>(Confetti).Play();
   confetti.SetActive(false);
   manager.confetti = &confetti;

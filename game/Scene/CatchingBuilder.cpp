@@ -17,6 +17,7 @@
 #include "game/Scene/ManagersBuilder.h"
 #include "game/Scene/ModelParts.h"
 #include "game/Scene/ScreensWidgets.h"
+#include "game/Scene/SetParts.h"
 
 namespace Brindle::Scene {
 
@@ -76,7 +77,7 @@ constexpr float HintFontSize = 54;
 
 GameObject& Trigger(engine::Scene& scene, GameObject& parent, const std::string& name, const Vector3& center,
                     const Vector3& size) {
-  GameObject& object = ConveyorLineParts::Child(scene, parent, name, center);
+  GameObject& object = SetParts::Child(scene, parent, name, center);
   auto& box = object.AddComponent<engine::physics::BoxCollider>();
   box.SetSize(size);
   box.SetTrigger(true);
@@ -98,7 +99,7 @@ void BuildRoom(engine::Scene& scene, GameObject& root) {
 }
 
 GameObject& BuildCart(engine::Scene& scene, GameObject& root) {
-  GameObject& cart = ConveyorLineParts::Child(scene, root, "Cart", CartPlace);
+  GameObject& cart = SetParts::Child(scene, root, "Cart", CartPlace);
   const auto wall = [&](const std::string& name, const Vector3& center, const Vector3& size,
                         const Color& color) {
     GameObject& part = ConveyorLineParts::Solid(scene, cart, name, center, size);
@@ -140,12 +141,9 @@ CatchingMiniGameManager& CatchingBuilder::Build(engine::Scene& scene, Managers::
   root.GetTransform().SetPosition(position);
   auto& manager = root.AddComponent<CatchingMiniGameManager>();
 
-  GameObject& cameraObject = ConveyorLineParts::Child(scene, root, "Catching Camera", CameraPosition);
-  cameraObject.GetTransform().LookAt(position + CameraTarget);
-  auto& camera = cameraObject.AddComponent<engine::render::Camera>();
-  camera.SetFieldOfView(CameraFieldOfView);
-  camera.SetClearColor(RoomAir);
-  GameObject& lamp = ConveyorLineParts::Child(scene, root, "Chute Lamp", {0, 0, 0});
+  SetParts::Camera(scene, root, "Catching Camera", CameraPosition, position + CameraTarget, CameraFieldOfView,
+                   RoomAir);
+  GameObject& lamp = SetParts::Child(scene, root, "Chute Lamp", {0, 0, 0});
   lamp.GetTransform().LookAt(lamp.GetTransform().GetPosition() + LampDirection);
   lamp.AddComponent<engine::render::Light>().SetIntensity(LampIntensity);
 
@@ -157,7 +155,7 @@ CatchingMiniGameManager& CatchingBuilder::Build(engine::Scene& scene, Managers::
   Trigger(scene, root, CatchingItemBehaviour::SnapTriggerName, SnapCenter, SnapSize);
   Trigger(scene, root, CatchingMiniGameManager::RaycastTargetName, PlayAreaCenter, PlayAreaSize);
   manager.cart = &BuildCart(scene, root);
-  manager.spawnPosition = &ConveyorLineParts::Child(scene, root, "Spawn Position", SpawnPoint);
+  manager.spawnPosition = &SetParts::Child(scene, root, "Spawn Position", SpawnPoint);
   manager.spawnInterval = SpawnInterval;
   manager.itemPrefabs = CatchingGoodsTemplates::Build();
   manager.playArea = {position + Bounds.min, position + Bounds.max};

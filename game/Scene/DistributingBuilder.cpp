@@ -18,6 +18,7 @@
 #include "game/Scene/ManagersBuilder.h"
 #include "game/Scene/ModelParts.h"
 #include "game/Scene/ScreensWidgets.h"
+#include "game/Scene/SetParts.h"
 
 namespace Brindle::Scene {
 
@@ -91,7 +92,7 @@ GameObject& Pad(engine::Scene& scene, GameObject& root, const std::string& name,
   ModelParts::Part(pad, "Top", ModelParts::Share(meshes::RoundedBox(PadSize, 0.1f)),
                    ModelParts::Paint(name, color), {0, 0, 0});
   GameObject& area =
-      ConveyorLineParts::Child(scene, pad, name + " Area", {0, PadSize.y / 2 + PadTriggerSize.y / 2, 0});
+      SetParts::Child(scene, pad, name + " Area", {0, PadSize.y / 2 + PadTriggerSize.y / 2, 0});
   auto& trigger = area.AddComponent<engine::physics::BoxCollider>();
   trigger.SetSize(PadTriggerSize);
   trigger.SetTrigger(true);
@@ -102,7 +103,7 @@ GameObject& Pad(engine::Scene& scene, GameObject& root, const std::string& name,
 
 DistributingArmBehaviour& Arm(engine::Scene& scene, GameObject& root, const std::string& name,
                               const ArmPlace& place, const engine::Template& symbol) {
-  GameObject& arm = ConveyorLineParts::Child(scene, root, name, place.pivot);
+  GameObject& arm = SetParts::Child(scene, root, name, place.pivot);
   arm.GetTransform().SetLocalEulerAngles({0, place.defaultAngleY, 0});
   auto& trigger = arm.AddComponent<engine::physics::BoxCollider>();
   trigger.SetSize(ArmSize);
@@ -119,8 +120,7 @@ DistributingArmBehaviour& Arm(engine::Scene& scene, GameObject& root, const std:
   auto& behaviour = arm.AddComponent<DistributingArmBehaviour>();
   behaviour.defaultAngleY = place.defaultAngleY;
   behaviour.flippedAngleY = place.flippedAngleY;
-  GameObject& symbolPlace =
-      ConveyorLineParts::Child(scene, arm, name + " Symbol", {0, ArmSize.y, ArmLength / 2});
+  GameObject& symbolPlace = SetParts::Child(scene, arm, name + " Symbol", {0, ArmSize.y, ArmLength / 2});
   scene.Instantiate(symbol, &symbolPlace.GetTransform(), symbolPlace.GetTransform().GetPosition());
   return behaviour;
 }
@@ -152,19 +152,16 @@ DistributingMiniGameManager& DistributingBuilder::Build(engine::Scene& scene, Ma
   root.GetTransform().SetPosition(position);
   auto& manager = root.AddComponent<DistributingMiniGameManager>();
 
-  GameObject& cameraObject = ConveyorLineParts::Child(scene, root, "Distributing Camera", CameraPosition);
-  cameraObject.GetTransform().LookAt(position + CameraTarget);
-  auto& camera = cameraObject.AddComponent<engine::render::Camera>();
-  camera.SetFieldOfView(CameraFieldOfView);
-  camera.SetClearColor(RoomAir);
-  GameObject& lamp = ConveyorLineParts::Child(scene, root, "Room Lamp", {0, 0, 0});
+  SetParts::Camera(scene, root, "Distributing Camera", CameraPosition, position + CameraTarget,
+                   CameraFieldOfView, RoomAir);
+  GameObject& lamp = SetParts::Child(scene, root, "Room Lamp", {0, 0, 0});
   lamp.GetTransform().LookAt(lamp.GetTransform().GetPosition() + LampDirection);
   lamp.AddComponent<engine::render::Light>().SetIntensity(LampIntensity);
 
   BuildRoom(scene, root);
   manager.mainConveyors.emplace_back(
       &ConveyorLineParts::Belt(scene, root, {0, BeltTop, BeltMiddleZ}, BeltWidth, BeltLength, BeltSpeed));
-  manager.spawnPosition = &ConveyorLineParts::Child(scene, root, "Spawn Position", SpawnPoint);
+  manager.spawnPosition = &SetParts::Child(scene, root, "Spawn Position", SpawnPoint);
   manager.spawnInterval = SpawnInterval;
   manager.itemPrefabs = DistributingGoodsTemplates::Goods();
   manager.palette.assign(std::begin(Palette), std::end(Palette));

@@ -18,6 +18,7 @@
 #include "game/Scene/ModelParts.h"
 #include "game/Scene/ScreensPalette.h"
 #include "game/Scene/ScreensWidgets.h"
+#include "game/Scene/SetParts.h"
 #include "game/Scene/StackItemTemplates.h"
 
 namespace Brindle::Scene {
@@ -84,16 +85,9 @@ constexpr float CountDownFontSize = 320;
 constexpr engine::Vector2 CountDownOffset{0, 540};
 constexpr float HintFontSize = 58;
 
-GameObject& Child(engine::Scene& scene, GameObject& parent, const std::string& name,
-                  const Vector3& localPosition) {
-  GameObject& child = scene.CreateGameObject(name, &parent.GetTransform());
-  child.GetTransform().SetLocalPosition(localPosition);
-  return child;
-}
-
 GameObject& Solid(engine::Scene& scene, GameObject& parent, const std::string& name, const Vector3& center,
                   const Vector3& size) {
-  GameObject& solid = Child(scene, parent, name, center);
+  GameObject& solid = SetParts::Child(scene, parent, name, center);
   auto& box = solid.AddComponent<engine::physics::BoxCollider>();
   box.SetSize(size);
   box.SetMaterial(Boards);
@@ -135,14 +129,14 @@ engine::Template ArrowTemplate() {
 GameObject& BuildLauncher(engine::Scene& scene, GameObject& root) {
   ModelParts::Part(root, "Launcher Rail", ModelParts::Share(meshes::Box(RailSize)),
                    ModelParts::Paint("Rail", RailSteel), {0, LauncherHeight + 0.55f, 0});
-  GameObject& launcher = Child(scene, root, "Launcher", {0, LauncherHeight, 0});
+  GameObject& launcher = SetParts::Child(scene, root, "Launcher", {0, LauncherHeight, 0});
   // The hold point comes first: the manager takes the launcher's first child.
-  Child(scene, launcher, "Holding Item Parent", {0, -HoldDepth, 0});
+  SetParts::Child(scene, launcher, "Holding Item Parent", {0, -HoldDepth, 0});
   ModelParts::Part(launcher, "Trolley", ModelParts::Share(meshes::RoundedBox({1.4f, 0.6f, 1.0f}, 0.1f)),
                    ModelParts::Paint("Trolley", TrolleyOrange), {0, 0.15f, 0});
   ModelParts::Part(launcher, "Claw", ModelParts::Share(meshes::Box({1.8f, 0.12f, 0.6f})),
                    ModelParts::Paint("Claw", RailSteel), {0, -0.3f, 0});
-  auto& guide = Child(scene, launcher, "Guide Line", {0, -HoldDepth - GuideTop, 0})
+  auto& guide = SetParts::Child(scene, launcher, "Guide Line", {0, -HoldDepth - GuideTop, 0})
                     .AddComponent<MiniGames::Stacking::GuideLineBehaviour>();
   guide.arrowImage = ArrowTemplate();
   guide.arrowQty = ArrowCount;
@@ -173,12 +167,9 @@ StackingMiniGameManager& StackingBuilder::Build(engine::Scene& scene, Managers::
   root.GetTransform().SetPosition(position);
   auto& manager = root.AddComponent<StackingMiniGameManager>();
 
-  GameObject& cameraObject = Child(scene, root, "Stacking Camera", CameraPosition);
-  cameraObject.GetTransform().LookAt(position + CameraTarget);
-  auto& camera = cameraObject.AddComponent<engine::render::Camera>();
-  camera.SetFieldOfView(CameraFieldOfView);
-  camera.SetClearColor(BayAir);
-  GameObject& lamp = Child(scene, root, "Bay Lamp", {0, 0, 0});
+  SetParts::Camera(scene, root, "Stacking Camera", CameraPosition, position + CameraTarget, CameraFieldOfView,
+                   BayAir);
+  GameObject& lamp = SetParts::Child(scene, root, "Bay Lamp", {0, 0, 0});
   lamp.GetTransform().LookAt(lamp.GetTransform().GetPosition() + LampDirection);
   lamp.AddComponent<engine::render::Light>().SetIntensity(LampIntensity);
 

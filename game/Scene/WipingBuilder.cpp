@@ -14,6 +14,7 @@
 #include "game/Scene/ManagersBuilder.h"
 #include "game/Scene/ModelParts.h"
 #include "game/Scene/ScreensWidgets.h"
+#include "game/Scene/SetParts.h"
 
 namespace Brindle::Scene {
 
@@ -107,12 +108,7 @@ void BuildHud(engine::Scene& scene, GameObject& root, Managers::ApplicationManag
 WipingMiniGameManager& WipingBuilder::Build(engine::Scene& scene, Managers::ApplicationManager& application) {
   GameObject& root = scene.CreateGameObject(ObjectName);
   auto& manager = root.AddComponent<WipingMiniGameManager>();
-  GameObject& cameraObject = scene.CreateGameObject("Wiping Camera", &root.GetTransform());
-  cameraObject.GetTransform().SetLocalPosition(CameraPosition);
-  cameraObject.GetTransform().LookAt(CameraTarget);
-  auto& camera = cameraObject.AddComponent<engine::render::Camera>();
-  camera.SetFieldOfView(CameraFieldOfView);
-  camera.SetClearColor(ShopAir);
+  SetParts::Camera(scene, root, "Wiping Camera", CameraPosition, CameraTarget, CameraFieldOfView, ShopAir);
 
   BuildCounter(scene, root);
   GameObject& surface = scene.CreateGameObject("Counter Glass", &root.GetTransform());
@@ -139,9 +135,7 @@ MiniGames::MiniGameModule WipingBuilder::Module() {
   module.name = "Wiping";
   module.kinds = {Enums::MiniGameStateType::Wiping};
   module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
-    auto& manager = Build(scene, *managers.application);
-    manager.GetGameObject().GetTransform().SetPosition(Place);
-    return manager;
+    return SetParts::PlaceAt(Build(scene, *managers.application), Place);
   };
   module.makeStrategy = [] { return std::make_shared<Automation::WipingStrategy>(); };
   return module;

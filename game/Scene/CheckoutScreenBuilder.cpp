@@ -1,17 +1,16 @@
 #include "game/Scene/CheckoutScreenBuilder.h"
 #include "game/Scene/ScreenWiring.h"
+#include "game/Scene/TutorialClipBuilder.h"
 
 #include <string>
 
 #include "engine/tween/TransformTweens.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
-#include "game/MiniGames/Scanning/TutorialVideoPlayer.h"
 #include "game/ViewModels/ScanningMiniGameViewModel.h"
 #include "game/Views/InGameView.h"
 
@@ -35,12 +34,7 @@ constexpr Color BarFill{0.3f, 0.85f, 0.4f, 1};
 constexpr Color StarGold{1.0f, 0.82f, 0.15f, 1};
 constexpr Color StarSlot{0.35f, 0.37f, 0.42f, 0.9f};
 constexpr Color EarningYellow{1.0f, 0.9f, 0.25f, 1};
-constexpr Color Dim{0, 0, 0, 0.6f};
-constexpr Color Card{0.97f, 0.96f, 0.92f, 1};
-constexpr Color CartonBlue{0.25f, 0.5f, 0.9f, 1};
 constexpr Color Skin{0.96f, 0.8f, 0.66f, 1};
-constexpr Color ScanGreen{0.25f, 0.85f, 0.4f, 1};
-constexpr Color HelpBlue{0.2f, 0.55f, 0.95f, 1};
 
 using ScreenAnchors::Middle;
 using ScreenAnchors::Top;
@@ -59,15 +53,7 @@ constexpr float MessageFontSize = 54;
 constexpr Vector2 GuideOffset{0, -420};
 constexpr float GuideSwing = 160;
 constexpr float GuideSwingTime = 1.1f;
-constexpr Vector2 HelpButtonOffset{-100, -330};
-constexpr Vector2 HelpButtonSize{120, 120};
-constexpr Vector2 CardSize{820, 980};
-constexpr Vector2 ClipItemSize{220, 360};
-constexpr Vector2 ClipBarcodeSize{170, 110};
-constexpr Vector2 ClipHandSize{110, 110};
-constexpr Vector2 ClipFlashSize{200, 200};
-constexpr Vector2 CloseButtonOffset{0, -400};
-constexpr Vector2 CloseButtonSize{360, 120};
+constexpr Vector2 GuideFingerSize{110, 110};
 
 const char* const TutorialTexts[] = {
     "Swipe to turn the item until you see its barcode",
@@ -114,15 +100,6 @@ Text& Write(RectTransform& rect, std::string text, float size, Color color) {
   return label;
 }
 
-engine::ui::Button& MakeButton(RectTransform& rect, SpriteKind sprite, Color color, const std::string& label,
-                               float fontSize) {
-  Paint(rect, sprite, color).SetRaycastTarget(true);
-  Write(Stretch(rect.GetGameObject().GetScene(), rect.GetGameObject().GetName() + "Label",
-                rect.GetGameObject()),
-        label, fontSize, White);
-  return rect.GetGameObject().AddComponent<engine::ui::Button>();
-}
-
 void BuildScoreBar(engine::Scene& scene, GameObject& screen, Views::InGameView& view) {
   RectTransform& bar = Place(scene, "ScoreBar", screen, Top, BarOffset, BarSize);
   Paint(bar, SpriteKind::RoundedRectangle, BarBack);
@@ -161,7 +138,8 @@ void BuildTutorialMessages(engine::Scene& scene, GameObject& screen, Views::InGa
   // A fingertip swiping across the lower screen, until the player first touches an item.
   RectTransform& guide = Place(scene, "GuideAnimations", screen, {0.5f, 0}, {0, 0}, {0, 0});
   guide.GetTransform().SetLocalPosition({-GuideSwing, 0, 0});
-  RectTransform& finger = Place(scene, "GuideFinger", guide.GetGameObject(), Middle, {0, 560}, ClipHandSize);
+  RectTransform& finger =
+      Place(scene, "GuideFinger", guide.GetGameObject(), Middle, {0, 560}, GuideFingerSize);
   Paint(finger, SpriteKind::Circle, Skin);
   Paint(Place(scene, "GuideArrow", guide.GetGameObject(), Middle, {0, 680}, {140, 80}), SpriteKind::Arrow,
         White);
@@ -169,44 +147,6 @@ void BuildTutorialMessages(engine::Scene& scene, GameObject& screen, Views::InGa
       .SetEase(engine::tween::Ease::InCubic)
       .SetLoops(-1);
   view.guideAnimations = &guide.GetGameObject();
-}
-
-void BuildTutorialVideo(engine::Scene& scene, GameObject& screen, Views::InGameView& view) {
-  RectTransform& help = Place(scene, "TutorialVideoButton", screen, {1, 1}, HelpButtonOffset, HelpButtonSize);
-  MakeButton(help, SpriteKind::Circle, HelpBlue, "?", 72).OnClick().AddListener([ref = engine::Ref(&view)] {
-    if (ref) ref->OnPlayTutorialVideoButtonPushed();
-  });
-
-  RectTransform& panel = Stretch(scene, "TutorialVideoView", screen);
-  Paint(panel, SpriteKind::RoundedRectangle, Dim).SetRaycastTarget(true);
-  GameObject& card =
-      Place(scene, "TutorialVideoCard", panel.GetGameObject(), Middle, {0, 60}, CardSize).GetGameObject();
-  Paint(*card.GetComponent<RectTransform>(), SpriteKind::RoundedRectangle, Card);
-  RectTransform& item = Place(scene, "ClipItem", card, Middle, {0, 60}, ClipItemSize);
-  Paint(item, SpriteKind::RoundedRectangle, CartonBlue);
-  RectTransform& barcodeSide =
-      Place(scene, "ClipBarcode", item.GetGameObject(), Middle, {0, -40}, ClipBarcodeSize);
-  Paint(barcodeSide, SpriteKind::RoundedRectangle, White);
-  Write(Stretch(scene, "ClipBarcodeBars", barcodeSide.GetGameObject()), "|||| ||| ||", 56, Ink)
-      .SetOutlineWidth(0);
-  RectTransform& flash = Place(scene, "ClipScanFlash", card, Middle, {0, 60}, ClipFlashSize);
-  Paint(flash, SpriteKind::Check, ScanGreen);
-  RectTransform& hand = Place(scene, "ClipHand", card, Middle, {0, 0}, ClipHandSize);
-  Paint(hand, SpriteKind::Circle, Skin);
-  auto& player = card.AddComponent<MiniGames::Scanning::TutorialVideoPlayer>();
-  player.hand = &hand.GetGameObject();
-  player.item = &item.GetGameObject();
-  player.barcodeFlash = &flash.GetGameObject();
-  RectTransform& close =
-      Place(scene, "TutorialVideoCloseButton", card, Middle, CloseButtonOffset, CloseButtonSize);
-  MakeButton(close, SpriteKind::RoundedRectangle, ScanGreen, "OK", 60)
-      .OnClick()
-      .AddListener([ref = engine::Ref(&view)] {
-        if (ref) ref->OnStopTutorialVideoButtonPushed();
-      });
-  panel.GetGameObject().SetActive(false);
-  view.tutorialVideoView = &panel.GetGameObject();
-  view.videoPlayer = &player;
 }
 
 }  // namespace
@@ -228,7 +168,7 @@ void CheckoutScreenBuilder::Build(engine::Scene& scene, GameObject& checkout,
   view.audioManager = &audio;
   BuildScoreBar(scene, screen, view);
   BuildTutorialMessages(scene, screen, view);
-  BuildTutorialVideo(scene, screen, view);
+  TutorialClipBuilder::Build(scene, screen, view, {TutorialTexts[0], TutorialTexts[1], TutorialTexts[2]});
 }
 
 }  // namespace Brindle::Scene

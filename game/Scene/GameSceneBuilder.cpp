@@ -66,7 +66,7 @@ GameScene GameSceneBuilder::Build(engine::app::Application& application, const G
     if (wanted(GamePart::MiniGames)) BuildMiniGames(scene, managers);
     if (wanted(GamePart::Screens))
       built.screens = ScreensBuilder::Build(scene, {*managers.mainViewModel, *managers.audio},
-                                            managers.rewardScannerSkin);
+                                            *managers.rewardScannerSkin, *managers.rewardCartSkin);
     if (wanted(GamePart::SkinStands))
       built.skinScreen = SkinStandsBuilder::Build(
           scene, {*managers.application, *managers.audio, *managers.masterData, *managers.playerPrefs,

@@ -9,8 +9,9 @@
 #include "game/Views/RewardView.h"
 
 namespace Brindle::Behaviours {
+class SwitchCartSkinBehaviour;
 class SwitchScannerSkinBehaviour;
-}
+}  // namespace Brindle::Behaviours
 
 namespace Brindle::Scene {
 
@@ -29,7 +30,8 @@ class ScreensBuilder {
   // model, each on its own canvas, with every button wired to its view. Call inside
   // Scene::BuildDeferred, after the managers, so the views start with every reference set.
   static GameScreens Build(engine::Scene& scene, const ScreenManagers& managers,
-                           Behaviours::SwitchScannerSkinBehaviour* rewardScannerSkin);
+                           Behaviours::SwitchScannerSkinBehaviour& rewardScannerSkin,
+                           Behaviours::SwitchCartSkinBehaviour& rewardCartSkin);
 };
 
 }  // namespace Brindle::Scene

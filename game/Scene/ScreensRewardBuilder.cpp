@@ -2,8 +2,11 @@
 
 #include "engine/core/Transform.h"
 #include "game/Behaviours/Ambient/RotateBehaviour.h"
+#include "game/Enums/SkinType.h"
 #include "game/Scene/ScreenWiring.h"
 #include "game/Scene/ScreensPalette.h"
+#include "game/Scene/SkinLooks.h"
+#include "game/Scene/SkinPortraits.h"
 
 namespace Brindle::Scene {
 
@@ -13,6 +16,7 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::ui::SpriteKind;
 using Palette = ScreensPalette;
+using Enums::SkinType;
 using Views::RewardView;
 
 constexpr int SortOrder = 30;
@@ -37,43 +41,17 @@ GameObject& BuildClosedBox(ScreensWidgets& widgets, GameObject& content) {
   return box;
 }
 
-// A handheld scanner with its red window and beam.
-GameObject& BuildScannerPicture(ScreensWidgets& widgets, GameObject& reveal) {
-  GameObject& picture = widgets.Node(reveal, "Scanner Reward", {Middle, {0, 0}, {600, 600}});
-  widgets
-      .Sprite(picture, "Beam", {Middle, {150, 150}, {300, 26}}, SpriteKind::RoundedRectangle,
-              {1, 0.2f, 0.2f, 0.55f})
-      .GetTransform()
-      .SetLocalEulerAngles({0, 0, 20});
-  auto& grip = widgets.Sprite(picture, "Grip", {Middle, {-40, -90}, {120, 280}}, SpriteKind::RoundedRectangle,
-                              Palette::Ink);
-  grip.GetTransform().SetLocalEulerAngles({0, 0, -18});
-  auto& head = widgets.Sprite(picture, "Head", {Middle, {0, 80}, {330, 150}}, SpriteKind::RoundedRectangle,
-                              Palette::SlotGrey);
-  head.GetTransform().SetLocalEulerAngles({0, 0, 20});
-  widgets.Sprite(head.GetGameObject(), "Window", {{1, 0.5f}, {-30, 0}, {40, 110}},
-                 SpriteKind::RoundedRectangle, Palette::Red);
-  widgets.Sprite(picture, "Trigger", {Middle, {30, -5}, {60, 70}}, SpriteKind::RoundedRectangle,
-                 Palette::Orange);
-  return picture;
-}
-
-// A shopping cart: basket, handle and wheels.
-GameObject& BuildCartPicture(ScreensWidgets& widgets, GameObject& reveal) {
-  GameObject& picture = widgets.Node(reveal, "Cart Reward", {Middle, {0, 0}, {600, 600}});
-  widgets.Sprite(picture, "Handle", {Middle, {-190, 110}, {40, 200}}, SpriteKind::RoundedRectangle,
-                 Palette::Ink);
-  auto& basket = widgets.Sprite(picture, "Basket", {Middle, {10, 40}, {380, 220}},
-                                SpriteKind::RoundedRectangle, Palette::Blue);
-  for (int bar = 0; bar < 3; ++bar)
-    widgets.Sprite(basket.GetGameObject(), "Bar",
-                   {Middle, {-110.0f + 110.0f * static_cast<float>(bar), 0}, {22, 180}},
-                   SpriteKind::RoundedRectangle, Palette::BlueShadow);
-  widgets.Sprite(picture, "Frame", {Middle, {10, -100}, {360, 30}}, SpriteKind::RoundedRectangle,
-                 Palette::Ink);
-  widgets.Sprite(picture, "Wheel Left", {Middle, {-120, -150}, {80, 80}}, SpriteKind::Circle, Palette::Ink);
-  widgets.Sprite(picture, "Wheel Right", {Middle, {140, -150}, {80, 80}}, SpriteKind::Circle, Palette::Ink);
-  return picture;
+// One picture per skin under each kind's display; the view shows the one being won.
+GameObject& BuildSkinPictures(ScreensWidgets& widgets, GameObject& reveal, SkinType kind) {
+  GameObject& pictures = widgets.Node(reveal, kind == SkinType::Scanner ? "Scanner Reward" : "Cart Reward",
+                                      {Middle, {0, 0}, {600, 600}});
+  if (kind == SkinType::Scanner) {
+    for (const SkinLooks::Scanner& look : SkinLooks::Scanners())
+      SkinPortraits::Scanner(widgets, pictures, look);
+  } else {
+    for (const SkinLooks::Cart& look : SkinLooks::Carts()) SkinPortraits::Cart(widgets, pictures, look);
+  }
+  return pictures;
 }
 
 GameObject& BuildReveal(ScreensWidgets& widgets, GameObject& content, RewardView& view) {
@@ -84,19 +62,22 @@ GameObject& BuildReveal(ScreensWidgets& widgets, GameObject& content, RewardView
   view.coinRewardAmountText = &widgets.Label(coins, "Coin Reward Amount", {Middle, {0, -150}, {600, 220}},
                                              "TIPS\n0", 88, Palette::Gold);
   view.coinRewardParent = &coins;
-  view.scannerRewardParent = &BuildScannerPicture(widgets, reveal);
-  view.cartRewardParent = &BuildCartPicture(widgets, reveal);
+  view.scannerRewardParent = &BuildSkinPictures(widgets, reveal, SkinType::Scanner);
+  view.cartRewardParent = &BuildSkinPictures(widgets, reveal, SkinType::Cart);
   return reveal;
 }
 
 }  // namespace
 
 RewardView& ScreensRewardBuilder::Build(ScreensWidgets& widgets, const ScreenManagers& managers,
-                                        Behaviours::SwitchScannerSkinBehaviour* rewardScannerSkin) {
+                                        Behaviours::SwitchScannerSkinBehaviour& scannerSkin,
+                                        Behaviours::SwitchCartSkinBehaviour& cartSkin) {
   GameObject& screen = widgets.Screen("Reward View", SortOrder);
   auto& view = screen.AddComponent<RewardView>();
   view.dataContext = &managers.mainViewModel;
   view.audioManager = &managers.audio;
+  view.scannerSkinDisplay = &scannerSkin;
+  view.cartSkinDisplay = &cartSkin;
   GameObject& content = widgets.Group(screen, "Content");
   // Opaque enough to hide the result screen, which stays up underneath.
   widgets.Backdrop(content, {0.05f, 0.04f, 0.12f, 1});
@@ -116,12 +97,10 @@ RewardView& ScreensRewardBuilder::Build(ScreensWidgets& widgets, const ScreenMan
 
   view.afterOpenTransform = &BuildReveal(widgets, content, view);
   view.beforeOpenTransform = &BuildClosedBox(widgets, content);
-  if (rewardScannerSkin) {
-    if (engine::Transform* stand = rewardScannerSkin->GetTransform().GetParent()) {
-      auto& spin = stand->GetGameObject().AddComponent<Behaviours::RotateBehaviour>();
-      spin.speed = StandSpin;
-      view.scannerRotateBehaviour = &spin;
-    }
+  if (engine::Transform* stand = scannerSkin.GetTransform().GetParent()) {
+    auto& spin = stand->GetGameObject().AddComponent<Behaviours::RotateBehaviour>();
+    spin.speed = StandSpin;
+    view.scannerRotateBehaviour = &spin;
   }
 
   auto& getGlow = widgets.Sprite(content, "Get Glow", {Bottom, {0, 560}, {820, 300}}, SpriteKind::Circle,

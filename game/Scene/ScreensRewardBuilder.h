@@ -5,17 +5,19 @@
 #include "game/Views/RewardView.h"
 
 namespace Brindle::Behaviours {
+class SwitchCartSkinBehaviour;
 class SwitchScannerSkinBehaviour;
-}
+}  // namespace Brindle::Behaviours
 
 namespace Brindle::Scene {
 
 class ScreensRewardBuilder {
  public:
-  // Lays out the reward box screen and wires its widgets and buttons to its view; the skin on show,
-  // when given, spins on its stand.
+  // Lays out the reward box screen and wires its widgets and buttons to its view, which shows the won
+  // skin on the skin displays; the scanner's stand spins.
   static Views::RewardView& Build(ScreensWidgets& widgets, const ScreenManagers& managers,
-                                  Behaviours::SwitchScannerSkinBehaviour* rewardScannerSkin);
+                                  Behaviours::SwitchScannerSkinBehaviour& scannerSkin,
+                                  Behaviours::SwitchCartSkinBehaviour& cartSkin);
 };
 
 }  // namespace Brindle::Scene

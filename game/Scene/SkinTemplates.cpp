@@ -8,92 +8,22 @@
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/ProceduralTextures.h"
 #include "game/Scene/ModelParts.h"
+#include "game/Scene/SkinLooks.h"
 
 namespace Brindle::Scene {
 
 namespace {
 
-using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 namespace meshes = engine::render::meshes;
 namespace textures = engine::render::textures;
 using MeshPtr = std::shared_ptr<engine::render::Mesh>;
 using Paint = std::shared_ptr<engine::render::Material>;
+using enum SkinLooks::ScannerExtra;
+using enum SkinLooks::CartExtra;
 
 // Every part is a direct child of the model's root, so each can be dimmed on its own.
-
-// The extras that tell one scanner skin from another at a glance.
-enum ScannerExtra : unsigned {
-  Plain = 0,
-  Fins = 1 << 0,        // two swept fins along the head
-  GlowRing = 1 << 1,    // a ring round the window
-  Antenna = 1 << 2,     // a whip with a bead on top
-  Knobs = 1 << 3,       // two round buttons on top
-  CoiledCable = 1 << 4  // a curly cord from the grip
-};
-
-struct ScannerSkin {
-  const char* name;
-  Color body;
-  Color grip;
-  Color accent;
-  Color window;  // always a shade of red: the scanner's laser window
-  unsigned extras;
-};
-
-constexpr Color LaserRed{0.95f, 0.10f, 0.12f, 1};
-
-const ScannerSkin ScannerSkins[] = {
-    {"ScannerNormal",
-     {0.24f, 0.26f, 0.30f, 1},
-     {0.12f, 0.12f, 0.14f, 1},
-     {1.0f, 0.78f, 0.12f, 1},
-     LaserRed,
-     Plain},
-    {"ScannerBlue",
-     {0.18f, 0.46f, 0.94f, 1},
-     {0.08f, 0.18f, 0.42f, 1},
-     {0.95f, 0.97f, 1.0f, 1},
-     LaserRed,
-     Knobs},
-    {"ScannerNeon",
-     {0.10f, 0.10f, 0.14f, 1},
-     {0.16f, 0.16f, 0.22f, 1},
-     {0.25f, 1.0f, 0.45f, 1},
-     {1.0f, 0.15f, 0.35f, 1},
-     GlowRing | Antenna},
-    {"ScannerGold",
-     {0.98f, 0.76f, 0.20f, 1},
-     {0.45f, 0.28f, 0.10f, 1},
-     {1.0f, 0.95f, 0.70f, 1},
-     LaserRed,
-     Fins},
-    {"ScannerRetro",
-     {0.93f, 0.86f, 0.70f, 1},
-     {0.50f, 0.32f, 0.18f, 1},
-     {0.92f, 0.45f, 0.15f, 1},
-     {0.85f, 0.20f, 0.10f, 1},
-     CoiledCable},
-    {"ScannerLaser",
-     {0.55f, 0.14f, 0.88f, 1},
-     {0.22f, 0.06f, 0.34f, 1},
-     {1.0f, 0.30f, 0.75f, 1},
-     {1.0f, 0.05f, 0.20f, 1},
-     Fins | GlowRing},
-    {"ScannerCandy",
-     {1.0f, 0.62f, 0.80f, 1},
-     {0.55f, 0.92f, 0.84f, 1},
-     {1.0f, 0.95f, 0.45f, 1},
-     {1.0f, 0.25f, 0.35f, 1},
-     Knobs | Antenna},
-    {"ScannerChrome",
-     {0.84f, 0.86f, 0.90f, 1},
-     {0.28f, 0.30f, 0.34f, 1},
-     {0.30f, 0.62f, 1.0f, 1},
-     LaserRed,
-     Fins | CoiledCable},
-};
 
 // The meshes every scanner shares; the template's origin is in its head, the window faces +z.
 struct ScannerMeshes {
@@ -146,85 +76,6 @@ void BuildScanner(GameObject& root, const ScannerMeshes& m, const ScannerPaints&
     }
   }
 }
-
-// The extras of the cart skins.
-enum CartExtra : unsigned {
-  Basic = 0,
-  Hovers = 1 << 0,       // a glowing disc instead of wheels
-  Spoiler = 1 << 1,      // a racing wing over the handle
-  WoodPanels = 1 << 2,   // planked walls
-  WirePanels = 1 << 3,   // striped walls that read as wire mesh
-  RacingStripe = 1 << 4  // a stripe along each side
-};
-
-struct CartSkin {
-  const char* name;
-  Color frame;
-  Color basket;
-  Color wheels;
-  Color handle;
-  Color accent;
-  unsigned extras;
-};
-
-const CartSkin CartSkins[] = {
-    {"Cart0",
-     {0.72f, 0.75f, 0.80f, 1},
-     {0.58f, 0.62f, 0.68f, 1},
-     {0.12f, 0.12f, 0.14f, 1},
-     {0.90f, 0.20f, 0.20f, 1},
-     {0.90f, 0.20f, 0.20f, 1},
-     WirePanels},
-    {"CartRed",
-     {0.85f, 0.14f, 0.16f, 1},
-     {0.96f, 0.40f, 0.40f, 1},
-     {0.12f, 0.12f, 0.14f, 1},
-     {0.98f, 0.96f, 0.92f, 1},
-     {0.98f, 0.96f, 0.92f, 1},
-     WirePanels},
-    {"CartMint",
-     {0.30f, 0.78f, 0.64f, 1},
-     {0.72f, 0.96f, 0.86f, 1},
-     {0.20f, 0.32f, 0.30f, 1},
-     {1.0f, 0.62f, 0.70f, 1},
-     {1.0f, 0.62f, 0.70f, 1},
-     Basic},
-    {"CartWooden",
-     {0.42f, 0.26f, 0.13f, 1},
-     {1, 1, 1, 1},
-     {0.22f, 0.14f, 0.08f, 1},
-     {0.85f, 0.65f, 0.30f, 1},
-     {0.85f, 0.65f, 0.30f, 1},
-     WoodPanels},
-    {"CartRacing",
-     {0.10f, 0.10f, 0.12f, 1},
-     {1.0f, 0.80f, 0.10f, 1},
-     {0.90f, 0.12f, 0.12f, 1},
-     {0.90f, 0.12f, 0.12f, 1},
-     {0.10f, 0.10f, 0.12f, 1},
-     Spoiler | RacingStripe},
-    {"CartGolden",
-     {0.95f, 0.72f, 0.18f, 1},
-     {1.0f, 0.88f, 0.45f, 1},
-     {0.40f, 0.28f, 0.08f, 1},
-     {0.55f, 0.10f, 0.65f, 1},
-     {1.0f, 0.98f, 0.80f, 1},
-     WirePanels | RacingStripe},
-    {"CartSky",
-     {0.40f, 0.66f, 1.0f, 1},
-     {0.84f, 0.93f, 1.0f, 1},
-     {0.96f, 0.96f, 1.0f, 1},
-     {1.0f, 0.90f, 0.35f, 1},
-     {1.0f, 1.0f, 1.0f, 1},
-     Basic},
-    {"CartHover",
-     {0.28f, 0.28f, 0.38f, 1},
-     {0.60f, 0.48f, 0.96f, 1},
-     {0.30f, 1.0f, 1.0f, 1},
-     {0.30f, 1.0f, 1.0f, 1},
-     {0.30f, 1.0f, 1.0f, 1},
-     Hovers | Spoiler},
-};
 
 // The cart's basket: the template's origin is on the floor under its centre, the handle at -z.
 constexpr Vector3 FloorSize{0.5f, 0.025f, 0.78f};
@@ -302,13 +153,13 @@ void BuildCart(GameObject& root, const CartMeshes& m, const CartPaints& p, unsig
   }
 }
 
-Paint WallPaint(const CartSkin& skin) {
+Paint WallPaint(const SkinLooks::Cart& skin) {
   Paint walls = ModelParts::Paint(std::string(skin.name) + "Basket", skin.basket);
   if (skin.extras & WoodPanels) {
-    walls->SetTexture(textures::Wood(64, {0.82f, 0.60f, 0.36f, 1}, {0.60f, 0.40f, 0.22f, 1}, 4));
+    walls->SetTexture(textures::Wood(64, SkinLooks::WoodLight, SkinLooks::WoodDark, 4));
   } else if (skin.extras & WirePanels) {
     // Tinted by the basket colour: light bands between slightly darker "wires".
-    walls->SetTexture(textures::Stripes(64, 8, {1, 1, 1, 1}, {0.78f, 0.80f, 0.84f, 1}));
+    walls->SetTexture(textures::Stripes(64, 8, {1, 1, 1, 1}, SkinLooks::WireShade));
   }
   return walls;
 }
@@ -317,9 +168,9 @@ Paint WallPaint(const CartSkin& skin) {
 
 std::vector<engine::Template> SkinTemplates::Scanners() {
   const auto parts = std::make_shared<const ScannerMeshes>();
-  const Paint led = ModelParts::Paint("ScannerLed", {0.3f, 1.0f, 0.4f, 1});
+  const Paint led = ModelParts::Paint("ScannerLed", SkinLooks::ScannerLed);
   std::vector<engine::Template> templates;
-  for (const ScannerSkin& skin : ScannerSkins) {
+  for (const SkinLooks::Scanner& skin : SkinLooks::Scanners()) {
     const std::string name = skin.name;
     const ScannerPaints paints{ModelParts::Paint(name + "Body", skin.body),
                                ModelParts::Paint(name + "Grip", skin.grip),
@@ -335,7 +186,7 @@ std::vector<engine::Template> SkinTemplates::Scanners() {
 std::vector<engine::Template> SkinTemplates::Carts() {
   const auto parts = std::make_shared<const CartMeshes>();
   std::vector<engine::Template> templates;
-  for (const CartSkin& skin : CartSkins) {
+  for (const SkinLooks::Cart& skin : SkinLooks::Carts()) {
     const std::string name = skin.name;
     const CartPaints paints{ModelParts::Paint(name + "Frame", skin.frame), WallPaint(skin),
                             ModelParts::Paint(name + "Wheels", skin.wheels),

@@ -47,6 +47,16 @@ std::string EarningType(RewardBoxContent reward) {
   return {};
 }
 
+// Shows the parent's child named after the skin and hides the others; none for a name without one.
+void ShowPictureOf(const engine::Ref<engine::GameObject>& parent, const std::string& skinName) {
+  if (!parent) return;
+  engine::Transform& pictures = parent->GetTransform();
+  for (std::size_t index = 0; index < pictures.ChildCount(); ++index) {
+    engine::GameObject& picture = pictures.GetChild(index).GetGameObject();
+    picture.SetActive(picture.GetName() == skinName);
+  }
+}
+
 }  // namespace
 
 float RewardView::BeforeOpenScale() const {
@@ -120,6 +130,10 @@ void RewardView::Start() {
                    ScreenContent::SetActive(scannerRewardParent, reward == RewardBoxContent::Scanner);
                    ScreenContent::SetActive(cartRewardParent, reward == RewardBoxContent::Cart);
                  }),
+                 scannerSkinDisplay->ScannerName()->Subscribe(
+                     [this](const std::string& name) { ShowPictureOf(scannerRewardParent, name); }),
+                 cartSkinDisplay->CartName()->Subscribe(
+                     [this](const std::string& name) { ShowPictureOf(cartRewardParent, name); }),
                  viewModel.CoinRewardAmount()->Subscribe([this](std::int32_t amount) {
                    if (coinRewardAmountText)
                      coinRewardAmountText->SetText("TIPS\n" + UI::NumberFormat::Thousands(amount));

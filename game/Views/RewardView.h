@@ -11,6 +11,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/Behaviours/Ambient/RotateBehaviour.h"
+#include "game/Behaviours/SwitchCartSkinBehaviour.h"
+#include "game/Behaviours/SwitchScannerSkinBehaviour.h"
 #include "game/Common/ViewBase.h"
 #include "game/Managers/AudioManager.h"
 #include "game/ViewModels/MainViewModel.h"
@@ -41,7 +43,11 @@ class RewardView : public Common::ViewBase<ViewModels::MainViewModel> {
   std::vector<engine::Ref<engine::GameObject>> inProgressObjects;
   std::vector<engine::Ref<engine::GameObject>> achievedObjects;
   engine::Required<Behaviours::RotateBehaviour> scannerRotateBehaviour{this, "scannerRotateBehaviour"};
-  // Pictures of the revealed skin, one per kind; the coin reward has its own display.
+  // The skins the box holds: the stage's reward skins unless already owned.
+  engine::Required<Behaviours::SwitchScannerSkinBehaviour> scannerSkinDisplay{this, "scannerSkinDisplay"};
+  engine::Required<Behaviours::SwitchCartSkinBehaviour> cartSkinDisplay{this, "cartSkinDisplay"};
+  // The revealed skin's pictures, one child per skin named after it, under one parent per kind; the
+  // coin reward has its own display.
   engine::Required<engine::GameObject> scannerRewardParent{this, "scannerRewardParent"};
   engine::Required<engine::GameObject> cartRewardParent{this, "cartRewardParent"};
 

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
 #include "CheckoutScene.h"
+
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiObjects.h"
 #include "game/Automation/ScanningStrategy.h"
 #include "game/Enums/SceneStateType.h"
 #include "game/ViewModels/ScanningMiniGameViewModel.h"
@@ -16,6 +23,105 @@ using Brindle::Views::InGameView;
 
 ScanningMiniGameViewModel& ViewModel(CheckoutScene& checkout) {
   return *checkout.Scene().FindComponent<ScanningMiniGameViewModel>(true);
+}
+
+// Presses and releases the pointer over the middle of a UI object, as a player's tap.
+void Tap(CheckoutScene& checkout, const std::string& name) {
+  const engine::GameObject* object = engine::ui::FindUiObject(checkout.Scene(), name);
+  ASSERT_NE(object, nullptr) << name;
+  const engine::Vector2 at = object->GetComponent<engine::ui::RectTransform>()->GetScreenRect().Center();
+  checkout.onInput = [at](engine::input::Input& input) { input.InjectPress(at); };
+  checkout.Frame();
+  checkout.onInput = [](engine::input::Input& input) { input.InjectRelease(); };
+  checkout.Frame();
+  checkout.onInput = nullptr;
+}
+
+std::string TextOf(const engine::Ref<engine::ui::Graphic>& graphic) {
+  return dynamic_cast<const engine::ui::Text&>(*graphic).GetText();
+}
+
+// One frame of the clip as the player sees it.
+struct ClipFrame {
+  std::string caption;
+  float frontWidth;
+  float barcodeWidth;
+  float barcodeX;
+  float handX;
+  bool beamShown;
+  float beamY;
+  bool tickShown;
+};
+
+TEST(TutorialVideoTest, TheHelpButtonPlaysAHandTurningTheItemUntilItsBarcodeShowsThenTheScan) {
+  CheckoutScene checkout{1};
+  checkout.Frames(2);
+  auto& view = *checkout.Scene().FindComponent<InGameView>(true);
+  Tap(checkout, "TutorialVideoButton");
+  ASSERT_TRUE(view.tutorialVideoView->IsActiveInHierarchy());
+  auto& clip = *view.videoPlayer;
+  ASSERT_TRUE(clip.IsPlaying());
+
+  // The dim reaches every corner of the screen, so no rounded edge lets the play show through.
+  const auto* dim = view.tutorialVideoView->GetComponentInChildren<engine::ui::Image>();
+  ASSERT_NE(dim, nullptr);
+  const engine::ui::Rect screen{{0, 0},
+                                {static_cast<float>(checkout.Input().ScreenWidth()),
+                                 static_cast<float>(checkout.Input().ScreenHeight())}};
+  EXPECT_EQ(dim->GetComponent<engine::ui::RectTransform>()->GetScreenRect(), screen);
+  const float aspect = screen.Width() / screen.Height();
+  for (engine::Vector2 corner : {engine::Vector2{0, 0}, {1, 0}, {0, 1}, {1, 1}})
+    EXPECT_FLOAT_EQ(engine::ui::SpriteCoverage(dim->GetSprite(), corner, aspect), 1);
+
+  std::vector<ClipFrame> frames;
+  for (int frame = 0; frame < 1200 && clip.IsPlaying(); ++frame) {
+    frames.push_back({clip.caption->GetText(), clip.frontFace->GetSizeDelta().x,
+                      clip.barcodeFace->GetSizeDelta().x, clip.barcodeFace->GetAnchoredPosition().x,
+                      clip.hand->GetTransform().GetLocalPosition().x, clip.scanBeam->IsActiveInHierarchy(),
+                      clip.scanBeam->GetTransform().GetLocalPosition().y,
+                      clip.scanFlash->IsActiveInHierarchy()});
+    checkout.Frame();
+  }
+  ASSERT_FALSE(clip.IsPlaying()) << "the clip ends";
+  ASSERT_GT(frames.size(), 10u);
+
+  // The words are the game's own first three tutorial messages, in their order.
+  std::vector<std::string> captions;
+  for (const ClipFrame& frame : frames)
+    if (captions.empty() || captions.back() != frame.caption) captions.push_back(frame.caption);
+  EXPECT_EQ(captions, (std::vector<std::string>{TextOf(view.tutorialMessage1), TextOf(view.tutorialMessage2),
+                                                TextOf(view.tutorialMessage3)}));
+
+  // First the front faces the player, the barcode hidden edge-on; the hand's swipe turns the barcode
+  // side round until it faces the player squarely.
+  const float faceWidth = frames.front().frontWidth;
+  ASSERT_GT(faceWidth, 0);
+  EXPECT_NEAR(frames.front().barcodeWidth, 0, 1e-3f);
+  std::size_t turned = 0;
+  while (turned < frames.size() && frames[turned].frontWidth > 1e-3f) ++turned;
+  ASSERT_LT(turned, frames.size()) << "the front turns away";
+  EXPECT_NEAR(frames[turned].barcodeWidth, faceWidth, 1e-2f) << "the barcode side faces the player";
+  EXPECT_NEAR(frames[turned].barcodeX, 0, 1e-2f) << "in the item's middle";
+  EXPECT_GT(frames[turned].handX, frames.front().handX + faceWidth / 2) << "the hand swipes across";
+  for (std::size_t index = 1; index <= turned; ++index)
+    EXPECT_GE(frames[index].barcodeWidth, frames[index - 1].barcodeWidth) << "frame " << index;
+
+  // Only then the beam passes down over the barcode, and the tick follows it.
+  std::vector<float> beam;
+  std::size_t ticked = frames.size();
+  for (std::size_t index = 0; index < frames.size(); ++index) {
+    if (frames[index].beamShown) {
+      EXPECT_GT(index, turned);
+      beam.push_back(frames[index].beamY);
+    }
+    if (frames[index].tickShown && ticked == frames.size()) ticked = index;
+  }
+  ASSERT_GE(beam.size(), 3u);
+  EXPECT_LT(beam.back(), beam.front()) << "the beam sweeps down";
+  ASSERT_LT(ticked, frames.size());
+  EXPECT_FALSE(frames[ticked].beamShown);
+  EXPECT_EQ(frames[ticked].caption, TextOf(view.tutorialMessage3));
+  EXPECT_TRUE(frames.back().tickShown) << "the scanned picture holds to the end";
 }
 
 TEST(TutorialVideoTest, PlayingHoldsGameTimeForTheClipLengthOfRealTime) {

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "support/TempDir.h"
@@ -187,6 +189,107 @@ TEST(RewardBoxTipsTest, AStageSkinClaimedOnTheSkinScreenComesAsTipsThatTheBoxPay
   EXPECT_EQ(scene.managers.playerPrefs->AcquiredScannerSkinNames()->Value(), "ScannerNormal,ScannerBlue");
   EXPECT_EQ(box.earningTypeText->GetText(), "REWARD!");
 }
+
+// The first object of that name at or under root, or none.
+const engine::GameObject* Descendant(const engine::GameObject& root, const std::string& name) {
+  if (root.GetName() == name) return &root;
+  const engine::Transform& transform = root.GetTransform();
+  for (std::size_t index = 0; index < transform.ChildCount(); ++index)
+    if (const auto* found = Descendant(transform.GetChild(index).GetGameObject(), name)) return found;
+  return nullptr;
+}
+
+// The parts a skin's picture shares with its model: colours that must match, and extras that one skin
+// has and another lacks.
+struct SkinParts {
+  std::vector<std::string> coloured;
+  std::vector<std::string> extras;
+};
+
+const SkinParts ScannerParts{{"Head", "Grip", "Bezel", "Window", "Trigger"},
+                             {"Fin", "Glow Ring", "Antenna", "Knob", "Cable Coil"}};
+const SkinParts CartParts{{"Side Rim", "Handle", "Front Plate", "Leg"},
+                          {"Wheel", "Hover Disc", "Spoiler", "Stripe"}};
+
+// Checks that a screen picture draws its skin as the skin's own 3D model does.
+void ExpectLooksLikeItsModel(engine::Scene& scene, const engine::GameObject& picture,
+                             const engine::Template& model, const SkinParts& parts) {
+  engine::GameObject& copy = scene.Instantiate(model);
+  for (const std::string& part : parts.coloured) {
+    const auto* drawn = Descendant(picture, part);
+    const auto* modelled = copy.FindChild(part);
+    ASSERT_TRUE(drawn && modelled) << model.name << ": " << part;
+    EXPECT_EQ(drawn->GetComponent<engine::ui::Image>()->GetColor(),
+              modelled->GetComponent<engine::render::MeshRenderer>()->GetSharedMaterial()->GetColor())
+        << model.name << ": " << part;
+  }
+  for (const std::string& extra : parts.extras)
+    EXPECT_EQ(Descendant(picture, extra) != nullptr, copy.FindChild(extra) != nullptr)
+        << model.name << ": " << extra;
+  scene.Destroy(copy);
+}
+
+TEST(RewardPicturesTest, EverySkinHasAPictureThatLooksLikeItsModel) {
+  testsupport::TempDir save;
+  ScreensScene scene(save.Path(), Group());
+  const RewardView& box = *scene.screens.reward;
+  for (const auto& [models, pictures, parts] :
+       {std::tuple{&scene.managers.prefabs->scannerPrefabs, box.scannerRewardParent.Get(), ScannerParts},
+        std::tuple{&scene.managers.prefabs->cartPrefabs, box.cartRewardParent.Get(), CartParts}}) {
+    ASSERT_EQ(pictures->GetTransform().ChildCount(), models->size());
+    for (const engine::Template& model : *models) {
+      const engine::GameObject* picture = pictures->FindChild(model.name);
+      ASSERT_NE(picture, nullptr) << model.name;
+      ExpectLooksLikeItsModel(scene.GetScene(), *picture, model, parts);
+    }
+  }
+}
+
+struct WonSkin {
+  const char* name;
+  Brindle::Enums::SkinType kind;
+};
+
+class RewardRevealTest : public ::testing::TestWithParam<WonSkin> {};
+
+TEST_P(RewardRevealTest, TheOpenedBoxShowsTheWonSkinInItsOwnLook) {
+  const WonSkin won = GetParam();
+  const bool scanner = won.kind == Brindle::Enums::SkinType::Scanner;
+  testsupport::TempDir save;
+  StoreBefore(save.Path(), "MasterDataM", {{"StageCount", 4}});
+  StageRow skinStage{1};
+  (scanner ? skinStage.scanner : skinStage.cart) = won.name;
+  ScreensScene scene(save.Path(),
+                     gamedata::OnlyGroup(gamedata::MakeGroup(
+                         "MasterDataM", {StageRow{1}, StageRow{1}, StageRow{1}, skinStage, StageRow{2}},
+                         {0, 1000000}, {0, 1000000}, {0, 1000000})));
+  WinAndClaim(scene);
+  ASSERT_EQ(scene.State(), SceneStateType::RewardSkin);
+  RewardView& box = *scene.screens.reward;
+  scene.FramesUntil([&] { return box.AfterOpenScale() == 1; });
+
+  const engine::GameObject& pictures = *(scanner ? box.scannerRewardParent : box.cartRewardParent);
+  ASSERT_TRUE(pictures.IsActiveInHierarchy());
+  EXPECT_FALSE((scanner ? box.cartRewardParent : box.scannerRewardParent)->IsActiveInHierarchy());
+  std::vector<std::string> shown;
+  for (std::size_t index = 0; index < pictures.GetTransform().ChildCount(); ++index) {
+    const engine::GameObject& picture = pictures.GetTransform().GetChild(index).GetGameObject();
+    if (picture.IsActiveInHierarchy()) shown.push_back(picture.GetName());
+  }
+  ASSERT_EQ(shown, std::vector<std::string>{won.name});
+  const auto& models = scanner ? scene.managers.prefabs->scannerPrefabs : scene.managers.prefabs->cartPrefabs;
+  for (const engine::Template& model : models)
+    if (model.name == won.name)
+      ExpectLooksLikeItsModel(scene.GetScene(), *pictures.FindChild(won.name), model,
+                              scanner ? ScannerParts : CartParts);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoOfEachKind, RewardRevealTest,
+                         ::testing::Values(WonSkin{"ScannerBlue", Brindle::Enums::SkinType::Scanner},
+                                           WonSkin{"ScannerGold", Brindle::Enums::SkinType::Scanner},
+                                           WonSkin{"CartWooden", Brindle::Enums::SkinType::Cart},
+                                           WonSkin{"CartHover", Brindle::Enums::SkinType::Cart}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class DailyRewardViewTest : public ::testing::Test {
  protected:

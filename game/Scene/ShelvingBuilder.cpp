@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/render/PrimitiveMeshes.h"
-#include "engine/render/ProceduralTextures.h"
 #include "game/Scene/ModelParts.h"
 #include "game/Scene/SetParts.h"
 #include "game/Scene/SortingBoardParts.h"
@@ -18,7 +17,6 @@ using engine::GameObject;
 using engine::Vector3;
 using MiniGames::Shelving::ShelvingMiniGameManager;
 namespace meshes = engine::render::meshes;
-namespace textures = engine::render::textures;
 
 constexpr Vector3 SetFacing{0, 180, 0};
 

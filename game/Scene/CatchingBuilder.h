@@ -4,10 +4,7 @@
 #include "engine/core/Scene.h"
 #include "game/MiniGames/Catching/CatchingMiniGameManager.h"
 #include "game/MiniGames/MiniGameModule.h"
-
-namespace Brindle::Managers {
-class AudioManager;
-}
+#include "game/Scene/SharedManagerTypes.h"
 
 namespace Brindle::Scene {
 

@@ -3,14 +3,7 @@
 #include "engine/core/Scene.h"
 #include "game/MiniGames/MiniGameModule.h"
 #include "game/MiniGames/Scanning/ScanningMiniGameManager.h"
-
-namespace Brindle::Managers {
-class ApplicationManager;
-class AudioManager;
-class MasterDataManager;
-class PlayerPrefsManager;
-class PrefabsManager;
-}  // namespace Brindle::Managers
+#include "game/Scene/SharedManagerTypes.h"
 
 namespace Brindle::Scene {
 

@@ -4,11 +4,7 @@
 #include "engine/core/Scene.h"
 #include "game/MiniGames/Scanning/RotationManager.h"
 #include "game/MiniGames/Scanning/ScanningMiniGameManager.h"
-
-namespace Brindle::Managers {
-class ApplicationManager;
-class AudioManager;
-}  // namespace Brindle::Managers
+#include "game/Scene/SharedManagerTypes.h"
 
 namespace Brindle::Scene {
 

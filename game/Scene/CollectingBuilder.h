@@ -3,11 +3,7 @@
 #include "engine/core/Scene.h"
 #include "game/MiniGames/Collecting/CollectingMiniGameManager.h"
 #include "game/MiniGames/MiniGameModule.h"
-
-namespace Brindle::Managers {
-class ApplicationManager;
-class AudioManager;
-}  // namespace Brindle::Managers
+#include "game/Scene/SharedManagerTypes.h"
 
 namespace Brindle::Scene {
 

@@ -4,12 +4,7 @@
 #include "engine/core/Scene.h"
 #include "game/MiniGames/Curling/CurlingMiniGameManager.h"
 #include "game/MiniGames/MiniGameModule.h"
-
-namespace Brindle::Managers {
-class ApplicationManager;
-class PlayerPrefsManager;
-class PrefabsManager;
-}  // namespace Brindle::Managers
+#include "game/Scene/SharedManagerTypes.h"
 
 namespace Brindle::Scene {
 

@@ -3,10 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/MiniGames/Curling/CurlingMiniGameManager.h"
-
-namespace Brindle::Managers {
-class ApplicationManager;
-}
+#include "game/Scene/SharedManagerTypes.h"
 
 namespace Brindle::Scene {
 

@@ -1,11 +1,6 @@
 #pragma once
 
-namespace Brindle::Managers {
-class AudioManager;
-}
-namespace Brindle::ViewModels {
-class MainViewModel;
-}
+#include "game/Scene/SharedManagerTypes.h"
 
 namespace Brindle::Scene {
 

@@ -2,16 +2,12 @@
 
 #include "engine/core/Scene.h"
 #include "game/Scene/ScreenManagers.h"
+#include "game/Scene/SharedManagerTypes.h"
 #include "game/Views/AlwaysVisibleView.h"
 #include "game/Views/DailyRewardView.h"
 #include "game/Views/HomeView.h"
 #include "game/Views/ResultView.h"
 #include "game/Views/RewardView.h"
-
-namespace Brindle::Behaviours {
-class SwitchCartSkinBehaviour;
-class SwitchScannerSkinBehaviour;
-}  // namespace Brindle::Behaviours
 
 namespace Brindle::Scene {
 

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "game/Scene/ScreensWidgets.h"
+#include "game/Scene/SharedManagerTypes.h"
 #include "game/Views/AlwaysVisibleView.h"
-
-namespace Brindle::ViewModels {
-class MainViewModel;
-}
 
 namespace Brindle::Scene {
 

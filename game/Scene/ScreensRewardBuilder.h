@@ -2,12 +2,8 @@
 
 #include "game/Scene/ScreenManagers.h"
 #include "game/Scene/ScreensWidgets.h"
+#include "game/Scene/SharedManagerTypes.h"
 #include "game/Views/RewardView.h"
-
-namespace Brindle::Behaviours {
-class SwitchCartSkinBehaviour;
-class SwitchScannerSkinBehaviour;
-}  // namespace Brindle::Behaviours
 
 namespace Brindle::Scene {
 

@@ -3,19 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "game/Scene/SharedManagerTypes.h"
 #include "game/Views/ChangeScannerSkinView.h"
-
-namespace Brindle::Managers {
-class ApplicationManager;
-class AudioManager;
-class MasterDataManager;
-class PlayerPrefsManager;
-class PrefabsManager;
-class SkinPossessionManager;
-}  // namespace Brindle::Managers
-namespace Brindle::ViewModels {
-class MainViewModel;
-}
 
 namespace Brindle::Scene {
 

@@ -4,10 +4,7 @@
 #include "engine/core/Scene.h"
 #include "game/MiniGames/MiniGameModule.h"
 #include "game/MiniGames/Stacking/StackingMiniGameManager.h"
-
-namespace Brindle::Managers {
-class AudioManager;
-}
+#include "game/Scene/SharedManagerTypes.h"
 
 namespace Brindle::Scene {
 

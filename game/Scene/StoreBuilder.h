@@ -9,12 +9,8 @@
 #include "game/Behaviours/Interior/DecorUpdationBehaviour.h"
 #include "game/Behaviours/Interior/GoodsUpdationBehaviour.h"
 #include "game/Behaviours/Interior/WallpaperUpdationBehaviour.h"
+#include "game/Scene/SharedManagerTypes.h"
 #include "game/Schemas/InteriorTemplateNames.h"
-
-namespace Brindle::Managers {
-class InteriorUpdationLevelManager;
-class MasterDataManager;
-}  // namespace Brindle::Managers
 
 namespace Brindle::Scene {
 

@@ -3,10 +3,7 @@
 #include "engine/core/Scene.h"
 #include "game/MiniGames/MiniGameModule.h"
 #include "game/MiniGames/Wiping/WipingMiniGameManager.h"
-
-namespace Brindle::Managers {
-class ApplicationManager;
-}
+#include "game/Scene/SharedManagerTypes.h"
 
 namespace Brindle::Scene {
 

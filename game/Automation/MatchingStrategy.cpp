@@ -1,11 +1,13 @@
 #include "game/Automation/MatchingStrategy.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/Scene/MatchingBuilder.h"
 
 namespace Brindle::Automation {
@@ -28,13 +30,37 @@ engine::Vector2 ScreenPoint(const engine::render::Camera& camera, const engine::
   return {screen.x, screen.y};
 }
 
-// Whether a press on the good's middle would take that good, not one lying over it.
-bool CanPick(engine::Scene& scene, const engine::render::Camera& camera, MatchingItemBehaviour& good) {
-  const engine::render::Ray ray =
-      camera.ScreenPointToRay(ScreenPoint(camera, good.GetTransform().GetPosition()));
+// Whether a press at this screen point would take the good, not a good lying over it or the tray's rim.
+bool Takes(engine::Scene& scene, const engine::render::Camera& camera, const engine::Vector2& point,
+           MatchingItemBehaviour& good) {
+  const engine::render::Ray ray = camera.ScreenPointToRay(point);
   const auto hit = engine::physics::Physics::Raycast(scene, ray.origin, ray.direction);
   return hit && hit->HitCollider && hit->HitCollider->GetAttachedRigidbody() &&
          hit->HitCollider->GetAttachedRigidbody()->GetComponent<MatchingItemBehaviour>() == &good;
+}
+
+// Where to press to take the good: its middle, or else any part of it that shows, as a player presses
+// the corner of a can that lies half behind the rim. None when nothing of it shows.
+std::optional<engine::Vector2> PressPoint(engine::Scene& scene, const engine::render::Camera& camera,
+                                          MatchingItemBehaviour& good) {
+  const engine::Vector2 middle = ScreenPoint(camera, good.GetTransform().GetPosition());
+  if (Takes(scene, camera, middle, good)) return middle;
+  // Points through each part's box, a little inside its faces.
+  constexpr float Steps[] = {-0.4f, 0, 0.4f};
+  for (auto* part : good.GetGameObject().GetComponentsInChildren<engine::render::MeshRenderer>()) {
+    if (!part->GetMesh()) continue;
+    const engine::render::Bounds& box = part->GetMesh()->GetBounds();
+    for (const float x : Steps) {
+      for (const float y : Steps) {
+        for (const float z : Steps) {
+          const engine::Vector3 local = box.Center() + box.Size() * engine::Vector3(x, y, z);
+          const engine::Vector2 point = ScreenPoint(camera, part->GetTransform().TransformPoint(local));
+          if (Takes(scene, camera, point, good)) return point;
+        }
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 // The goods loose in the pile.
@@ -61,7 +87,7 @@ MatchingItemBehaviour* Choose(engine::Scene& scene, const engine::render::Camera
         paired = paired || (other != good && other->Name() == good->Name());
       if (!paired) continue;
     }
-    if (CanPick(scene, camera, *good)) return good;
+    if (PressPoint(scene, camera, *good)) return good;
     if (!fallback) fallback = good;
   }
   return fallback;
@@ -103,7 +129,8 @@ void MatchingStrategy::Act(engine::Scene& scene, engine::input::Input& input) {
   _dragged = good;
   _target = target;
   _dragStartedAt = now;
-  input.InjectPress(ScreenPoint(*camera, good->GetTransform().GetPosition()));
+  input.InjectPress(
+      PressPoint(scene, *camera, *good).value_or(ScreenPoint(*camera, good->GetTransform().GetPosition())));
 }
 
 }  // namespace Brindle::Automation

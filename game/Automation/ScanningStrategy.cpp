@@ -94,9 +94,11 @@ void ScanningStrategy::Act(engine::Scene& scene, engine::input::Input& input) {
   }
   Vector3 axis = glm::cross(facing, toEye);
   if (glm::length(axis) < 1e-4f) axis = Vector3(1, 0, 0);  // facing straight away: tip it over
-  axis = glm::normalize(axis);
+  // A drag turns about the till's own axes: into its frame.
+  axis = glm::normalize(
+      glm::inverse(scene.Find(Scene::CheckoutBuilder::ObjectName)->GetTransform().GetRotation()) * axis);
   const float turn = std::min(angle * TurnShare, MaxTurnDegrees);
-  // A drag up turns about the world x axis, a drag right turns the other way about the world y axis.
+  // A drag up turns about the till's x axis, a drag right turns the other way about its y axis.
   Drag(input, Vector2(-axis.y, axis.x) * turn);
 }
 

@@ -32,6 +32,14 @@ class CustomLayers {
                                                              "RaycastOnly",
                                                              "CollideSelf"};
 
+  // The fixed index of a layer of the list, for templates built before the names are registered.
+  static constexpr int IndexOf(std::string_view name) {
+    for (std::size_t index = 0; index < Names.size(); ++index) {
+      if (Names[index] == name) return FirstIndex + static_cast<int>(index);
+    }
+    throw "no such layer";
+  }
+
   // Names the engine layers FirstIndex onwards; call before anything reads Layers. Repeating it is harmless.
   static void Register();
 };

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/ProceduralTextures.h"
 #include "game/Automation/ScanningStrategy.h"
@@ -14,6 +15,7 @@
 #include "game/Behaviours/SwitchScannerSkinBehaviour.h"
 #include "game/Constants/Layers.h"
 #include "game/DataBinding/CartActivityBinder.h"
+#include "game/DataBinding/DollarParticleActivityBinder.h"
 #include "game/DataBinding/ScannerActivityBinder.h"
 #include "game/MessageReceivers/ScanMotionMessageReceiver.h"
 #include "game/MiniGames/Scanning/CheckoutParameters.h"
@@ -42,7 +44,7 @@ namespace meshes = engine::render::meshes;
 namespace textures = engine::render::textures;
 
 // The goods are modelled in metres; the till shows them larger than life so they read on a phone.
-constexpr float GoodsScale = 3.5f;
+constexpr float GoodsScale = 2.3f;
 
 // The cashier's view: from behind the head of the belt, looking down along it.
 constexpr Vector3 CameraPosition{0, 2.9f, -1.9f};
@@ -51,15 +53,14 @@ constexpr float CameraFieldOfView = 60;
 constexpr Color ShopAir{0.86f, 0.9f, 0.95f, 1};
 
 // The counter runs along +z away from the camera; the belt carries goods towards the camera (-z).
-constexpr Vector3 CounterCenter{0, 0.5f, 5.0f};
-constexpr Vector3 CounterSize{2.4f, 1.0f, 9.5f};
-constexpr Vector3 KickPlateCenter{0, 0.12f, 5.0f};
-constexpr Vector3 KickPlateSize{2.44f, 0.24f, 9.54f};
+// Short enough to stand in the store's front hall, clear of the first row of shelves.
+constexpr Vector3 CounterCenter{0, 0.5f, 3.25f};
+constexpr Vector3 CounterSize{2.4f, 1.0f, 5.9f};
 constexpr float BeltTop = 1.1f;
 constexpr float BeltThickness = 0.1f;
 constexpr float BeltWidth = 1.5f;
 constexpr float BeltHeadZ = 0.9f;
-constexpr float BeltTailZ = 9.5f;
+constexpr float BeltTailZ = 5.8f;
 // The moving surface is far longer than the visible belt, so it covers it wherever its loop is.
 constexpr float BeltSurfaceLength = 18;
 constexpr float BeltSurfaceMass = 1000;
@@ -69,7 +70,8 @@ constexpr float RailHeight = 0.12f;
 constexpr Vector3 SensorCenter{0, BeltTop + 0.25f, 1.65f};
 constexpr Vector3 SensorSize{1.4f, 0.5f, 1.4f};
 constexpr float SensorStayingTime = 0.2f;
-constexpr Vector3 SpawnerPosition{0, BeltTop + 0.8f, 8.8f};
+// On the belt near its tail: goods appear standing on it.
+constexpr Vector3 SpawnerPosition{0, BeltTop, 5.2f};
 // One item every 1.8 s keeps a short queue on the belt without piling up the whole stage.
 constexpr float SpawnInterval = 1.8f;
 
@@ -82,7 +84,7 @@ constexpr Vector3 ScannerRestEuler{-20, -30, 0};
 // Scanned goods glide into the bag on the cashier's left.
 constexpr Vector3 BagPosition{-1.7f, 1.0f, 0.8f};
 constexpr Vector3 DestroyPosition{-1.7f, 1.35f, 0.8f};
-constexpr Vector3 CartPosition{2.3f, 0, 5.6f};
+constexpr Vector3 CartPosition{2.3f, 0, 4.6f};
 
 // A quick turn to the camera and a short pause after the beep: brisk, but each scan still reads.
 constexpr float ScannerInTime = 0.3f;
@@ -91,10 +93,14 @@ constexpr float ScannerOutTime = 0.35f;
 constexpr float Sensitivity = 360;
 constexpr float InertiaDecay = 0.88f;
 
-constexpr Vector3 FloorAreaCenter{0, -0.3f, 5.0f};
+constexpr Vector3 FloorAreaCenter{0, -0.3f, 3.5f};
 constexpr Vector3 FloorAreaSize{14, 0.2f, 20};
 constexpr Vector3 AbyssCenter{0, -20, 0};
 constexpr Vector3 AbyssSize{200, 1, 200};
+
+// On a won stage dollar bills spout up in front of the camera and rain down over the belt.
+constexpr Vector3 DollarFountainPosition{0, 2.0f, 1.6f};
+constexpr Color DollarGreens[] = {{0.33f, 0.72f, 0.36f, 1}, {0.62f, 0.86f, 0.55f, 1}};
 
 constexpr Color CounterWood{0.74f, 0.55f, 0.36f, 1};
 constexpr Color CounterDark{0.5f, 0.34f, 0.2f, 1};
@@ -206,6 +212,28 @@ Conveyor BuildConveyor(engine::Scene& scene, GameObject& root) {
   return parts;
 }
 
+void BuildDollarParticles(engine::Scene& scene, GameObject& root, Managers::ApplicationManager& application) {
+  GameObject& fountain = Child(scene, root, "Dollar Particles", DollarFountainPosition);
+  int index = 0;
+  for (const Color& green : DollarGreens) {
+    engine::render::ParticleSettings settings;
+    settings.lifetime = 1.8f;
+    settings.speed = 4.5f;
+    settings.spreadDegrees = 45;
+    settings.size = 0.09f;
+    settings.gravity = 5;
+    settings.emissionRate = 40;
+    settings.color = green;
+    Child(scene, fountain, "Bills " + std::to_string(++index), DollarFountainPosition)
+        .AddComponent<engine::render::ParticleSystem>(settings)
+        .Play();
+  }
+  fountain.SetActive(false);
+  auto& binder = root.AddComponent<DataBinding::DollarParticleActivityBinder>();
+  binder.dataContext = &application;
+  binder.particles = &fountain;
+}
+
 }  // namespace
 
 ScanningMiniGameManager& CheckoutBuilder::Build(engine::Scene& scene, const SharedManagers& managers) {
@@ -281,6 +309,7 @@ ScanningMiniGameManager& CheckoutBuilder::Build(engine::Scene& scene, const Shar
   manager.scannerInTime = ScannerInTime;
   manager.scannerOutTime = ScannerOutTime;
 
+  BuildDollarParticles(scene, root, managers.application);
   CheckoutScreenBuilder::Build(scene, root, managers.application, managers.audio, manager, rotation);
   return manager;
 }
@@ -294,6 +323,7 @@ MiniGames::MiniGameModule CheckoutBuilder::Module() {
     auto& manager = Build(scene, {*managers.application, *managers.audio, *managers.masterData,
                                   *managers.playerPrefs, *managers.prefabs});
     manager.GetGameObject().GetTransform().SetPosition(Place);
+    manager.GetGameObject().GetTransform().SetEulerAngles(FacingEuler);
     return manager;
   };
   module.checkParameters = [](Enums::MiniGameStateType, const std::string& parameters) {

@@ -4,6 +4,7 @@
 #include "game/MiniGames/MiniGameModule.h"
 #include "game/MiniGames/Scanning/ScanningMiniGameManager.h"
 #include "game/Scene/SharedManagerTypes.h"
+#include "game/Scene/StoreLayout.h"
 
 namespace Brindle::Scene {
 
@@ -16,8 +17,10 @@ class CheckoutBuilder {
   // Name of the manager's object; the first word names the mini-game in the continue ad's place.
   static constexpr const char* ObjectName = "Scanning MiniGame";
 
-  // Where the game scene puts the till: clear of the store's shelves, looking away from them.
-  static constexpr engine::Vector3 Place{40, 0, 0};
+  // Where the game scene puts the till: in the store's front hall, just inside the entrance, turned
+  // to look into the store, so the shop as upgraded so far stands behind the counter.
+  static constexpr engine::Vector3 Place{0, 0, StoreLayout::EntranceZ - 2.6f};
+  static constexpr engine::Vector3 FacingEuler{0, 180, 0};
 
   // The shared managers the till uses.
   struct SharedManagers {

@@ -1,8 +1,13 @@
 #include "game/Scene/CheckoutCustomersBuilder.h"
 
+#include <memory>
 #include <string>
 
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/PrimitiveMeshes.h"
+#include "game/Behaviours/Customers/ShopperAnimator.h"
+#include "game/Constants/CustomLayers.h"
 #include "game/Scene/ModelParts.h"
 
 namespace Brindle::Scene {
@@ -65,15 +70,15 @@ const Look VipLooks[] = {
      {0.1f, 0.06f, 0.04f, 1}},
 };
 
+// Fixed, as the templates may be built before the layer names are registered.
+constexpr int ShopperLayer = Constants::CustomLayers::IndexOf("Human");
+
 constexpr Color Gold{1.0f, 0.8f, 0.2f, 1};
 constexpr Color CarpetRed{0.75f, 0.08f, 0.12f, 1};
 constexpr Color Velvet{0.5f, 0.05f, 0.1f, 1};
 
-// A low-poly person: legs, a torso, a head with hair; VIPs wear a crown.
-void BuildFigure(engine::Scene& scene, engine::GameObject& parent, const Look& look, bool crowned) {
-  engine::GameObject& figure = scene.CreateGameObject(look.name, &parent.GetTransform());
-  figure.GetTransform().SetLocalPosition(CustomerPlace);
-  figure.GetTransform().SetLocalEulerAngles(FacingTheTill);
+// A low-poly person on figure: legs, a torso, a head with hair; VIPs wear a crown.
+void BuildPerson(engine::GameObject& figure, const Look& look, bool crowned) {
   const auto legs = ModelParts::Share(meshes::Cylinder(TorsoRadius * 0.8f, LegsHeight, 10));
   const auto torso = ModelParts::Share(meshes::Capsule(TorsoRadius, TorsoHeight, 10, 3));
   const auto head = ModelParts::Share(meshes::Sphere(HeadRadius, 12, 8));
@@ -92,6 +97,13 @@ void BuildFigure(engine::Scene& scene, engine::GameObject& parent, const Look& l
     ModelParts::Part(figure, "Crown", crown, ModelParts::Paint("Crown", Gold),
                      {0, headY + HeadRadius + 0.05f, 0});
   }
+}
+
+void BuildFigure(engine::Scene& scene, engine::GameObject& parent, const Look& look, bool crowned) {
+  engine::GameObject& figure = scene.CreateGameObject(look.name, &parent.GetTransform());
+  figure.GetTransform().SetLocalPosition(CustomerPlace);
+  figure.GetTransform().SetLocalEulerAngles(FacingTheTill);
+  BuildPerson(figure, look, crowned);
 }
 
 // A red carpet to the till between two gold posts with a velvet rope.
@@ -125,6 +137,30 @@ MiniGames::Scanning::RandomCustomerBehaviour& CheckoutCustomersBuilder::Build(en
   behaviour.vipCustomersParent = &vip;
   behaviour.spsParent = &extras;
   return behaviour;
+}
+
+std::vector<engine::Template> CheckoutCustomersBuilder::ShopperTemplates() {
+  // The pace of a shopper whose template keeps its own controller.
+  const auto ownPace = std::make_shared<const Behaviours::ShopperAnimationController>();
+  std::vector<engine::Template> templates;
+  for (const Look& look : NormalLooks) {
+    templates.push_back({look.name, [look, ownPace](engine::GameObject& root) {
+                           root.SetLayer(ShopperLayer);
+                           engine::GameObject& body =
+                               root.GetScene().CreateGameObject("Body", &root.GetTransform());
+                           BuildPerson(body, look, false);
+                           // The despawn areas at the end of the walk take the shopper away.
+                           auto& capsule = root.AddComponent<engine::physics::CapsuleCollider>();
+                           capsule.SetRadius(TorsoRadius);
+                           capsule.SetHeight(LegsHeight + TorsoHeight);
+                           capsule.SetCenter({0, (LegsHeight + TorsoHeight) / 2, 0});
+                           root.AddComponent<engine::physics::Rigidbody>().SetKinematic(true);
+                           auto& animator = root.AddComponent<Behaviours::ShopperAnimator>();
+                           animator.body = &body;
+                           animator.controller = ownPace;
+                         }});
+  }
+  return templates;
 }
 
 }  // namespace Brindle::Scene

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
+#include "game/Behaviours/Ambient/GuideAnimationBehaviour.h"
 #include "game/ViewModels/ScanningMiniGameViewModel.h"
 #include "game/Views/InGameView.h"
 
@@ -51,8 +51,9 @@ constexpr Vector2 MessageOffset{0, -420};
 constexpr Vector2 MessageSize{840, 220};
 constexpr float MessageFontSize = 54;
 constexpr Vector2 GuideOffset{0, -420};
-constexpr float GuideSwing = 160;
-constexpr float GuideSwingTime = 1.1f;
+// The eight is twice as wide as high: 2 x 85 either side, once round in two seconds.
+constexpr float GuideAmplitude = 85;
+constexpr float GuideFrequency = 0.5f;
 constexpr Vector2 GuideFingerSize{110, 110};
 
 const char* const TutorialTexts[] = {
@@ -135,17 +136,14 @@ void BuildTutorialMessages(engine::Scene& scene, GameObject& screen, Views::InGa
     text.SetEnabled(false);
     *messages[i] = &text;
   }
-  // A fingertip swiping across the lower screen, until the player first touches an item.
+  // A fingertip tracing a figure-eight over the item, until the player first touches it: drag any way.
   RectTransform& guide = Place(scene, "GuideAnimations", screen, {0.5f, 0}, {0, 0}, {0, 0});
-  guide.GetTransform().SetLocalPosition({-GuideSwing, 0, 0});
   RectTransform& finger =
-      Place(scene, "GuideFinger", guide.GetGameObject(), Middle, {0, 560}, GuideFingerSize);
+      Place(scene, "GuideFinger", guide.GetGameObject(), Middle, {0, 600}, GuideFingerSize);
   Paint(finger, SpriteKind::Circle, Skin);
-  Paint(Place(scene, "GuideArrow", guide.GetGameObject(), Middle, {0, 680}, {140, 80}), SpriteKind::Arrow,
-        White);
-  engine::tween::LocalMove(guide.GetTransform(), {GuideSwing, 0, 0}, GuideSwingTime)
-      .SetEase(engine::tween::Ease::InCubic)
-      .SetLoops(-1);
+  auto& eight = finger.GetGameObject().AddComponent<Behaviours::GuideAnimationBehaviour>();
+  eight.amplitude = GuideAmplitude;
+  eight.frequency = GuideFrequency;
   view.guideAnimations = &guide.GetGameObject();
 }
 

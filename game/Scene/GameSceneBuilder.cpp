@@ -58,7 +58,8 @@ GameScene GameSceneBuilder::Build(engine::app::Application& application, const G
     const GameManagers& managers = built.managers;
     if (parts.afterManagers) parts.afterManagers(scene, built.managers);
     if (wanted(GamePart::Store)) {
-      built.store = StoreBuilder::Build(scene, {*managers.masterData, *managers.interior});
+      built.store =
+          StoreBuilder::Build(scene, {*managers.masterData, *managers.interior, managers.application});
       StoreBuilder::ApplyLighting(application.GetRenderSystem().Settings());
       managers.application->mainLight = built.store.mainLight;
       managers.application->interiorUpdationObjects = built.store.interiorUpdationObjects;

@@ -77,6 +77,11 @@ constexpr float GoodsMass = 0.4f;
 constexpr Color HighlightGreen{0.25f, 1.0f, 0.45f, 1};
 // The highlight frames the sticker, just behind its face.
 constexpr float HighlightMargin = 1.3f;
+// The label: at most 11 cm wide, 0.7 as high as wide, with the bars on the middle of it.
+constexpr float MaxLabelWidth = 0.11f;
+constexpr float LabelAspect = 0.7f;
+constexpr float LabelThickness = 0.002f;
+constexpr float BarsShare = 0.8f;
 // The scanner stops this far in front of the sticker.
 constexpr float ScannerStandOff = 0.12f;
 
@@ -84,12 +89,13 @@ constexpr float ScannerStandOff = 0.12f;
 struct GoodsModel {
   Shape shape = Shape::Box;
   Vector3 bodySize{0, 0, 0};  // the body collider: box edges, or radius (x) and height (y)
-  std::shared_ptr<engine::render::Mesh> body, accent, cap, sticker, highlight;
-  std::shared_ptr<engine::render::Material> bodyPaint, accentPaint, stickerPaint, highlightPaint;
+  std::shared_ptr<engine::render::Mesh> body, accent, cap, sticker, bars, highlight;
+  std::shared_ptr<engine::render::Material> bodyPaint, accentPaint, stickerPaint, barsPaint, highlightPaint;
   Vector3 accentPosition{0, 0, 0};
   Vector3 capPosition{0, 0, 0};
   float stickerDepth = 0;  // distance of the sticker's face from the centre, towards +z
   float stickerHeight = 0;
+  Vector3 stickerColliderSize{0, 0, 0};
 };
 
 GoodsModel MakeModel(const GoodsKind& kind, std::size_t index) {
@@ -139,11 +145,20 @@ GoodsModel MakeModel(const GoodsKind& kind, std::size_t index) {
       m.bodySize = {radius, 0, 0};
       break;
   }
-  m.stickerHeight = std::min(s.y * 0.35f, 0.05f);
-  const float stickerWidth = std::min(s.x * 0.8f, 0.06f);
-  m.sticker = ModelParts::Share(meshes::Box({stickerWidth, m.stickerHeight, 0.002f}));
-  m.stickerPaint = ModelParts::Paint(std::string(kind.name) + "Barcode", {1, 1, 1, 1});
-  m.stickerPaint->SetTexture(engine::render::textures::Barcode(BarcodeDigits(index)));
+  // A white label with the bars printed on it, as large as the face allows, so a player finds it.
+  const float faceHeight = m.shape == Shape::Carton   ? s.y * 0.8f
+                           : m.shape == Shape::Bottle ? s.y * 0.65f
+                                                      : s.y;
+  const float stickerWidth = std::min(s.x * (m.shape == Shape::Fruit ? 0.6f : 0.8f), MaxLabelWidth);
+  m.stickerHeight = std::min(faceHeight * 0.7f, stickerWidth * LabelAspect);
+  m.sticker = ModelParts::Share(meshes::Box({stickerWidth, m.stickerHeight, LabelThickness}));
+  // The solid part stays the small patch it always was, so the goods tumble, stack and lie as before.
+  m.stickerColliderSize = {std::min(s.x * 0.8f, 0.06f), std::min(s.y * 0.35f, 0.05f), LabelThickness};
+  m.stickerPaint = ModelParts::Paint(std::string(kind.name) + "Label", {1, 1, 1, 1});
+  m.bars =
+      ModelParts::Share(meshes::Box({stickerWidth * BarsShare, m.stickerHeight * BarsShare, LabelThickness}));
+  m.barsPaint = ModelParts::Paint(std::string(kind.name) + "Barcode", {1, 1, 1, 1});
+  m.barsPaint->SetTexture(engine::render::textures::Barcode(BarcodeDigits(index)));
   m.highlight = ModelParts::Share(
       meshes::Box({stickerWidth * HighlightMargin, m.stickerHeight * HighlightMargin, 0.001f}));
   m.highlightPaint = ModelParts::Paint(std::string(kind.name) + "Highlight", HighlightGreen);
@@ -177,8 +192,8 @@ void AddBody(engine::GameObject& root, const GoodsModel& model) {
 void AddBarcode(engine::GameObject& sticker, const GoodsModel& model) {
   sticker.SetTag(std::string(Constants::Tags::Barcode));
   sticker.SetLayer(ItemLayer);
-  const auto& stickerBounds = model.sticker->GetBounds();
-  sticker.AddComponent<engine::physics::BoxCollider>().SetSize(stickerBounds.max - stickerBounds.min);
+  sticker.AddComponent<engine::physics::BoxCollider>().SetSize(model.stickerColliderSize);
+  ModelParts::Part(sticker, "Bars", model.bars, model.barsPaint, {0, 0, LabelThickness / 2});
   auto& highlight = ModelParts::Part(sticker, "Highlight", model.highlight, model.highlightPaint, {0, 0, 0});
   highlight.SetActive(false);
   auto& destination = sticker.GetScene().CreateGameObject("ScannerDestination", &sticker.GetTransform());

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/render/PrimitiveMeshes.h"
+#include "game/Behaviours/Ambient/ShakeBehaviour.h"
 #include "game/Scene/InteriorModelComposer.h"
 #include "game/Scene/ModelParts.h"
 #include "game/Scene/StoreLayout.h"
@@ -29,6 +30,9 @@ constexpr int Plain = 0;
 constexpr int Bright = 1;
 constexpr int Deluxe = 2;
 constexpr const char* LookSuffixes[] = {"Plain", "Bright", "Deluxe"};
+// Slow, slightly out of step on the two axes, a few centimetres either way.
+constexpr Vector3 FlagSwayAmplitude{0.05f, 0.02f, 0};
+constexpr Vector3 FlagSwayFrequency{0.35f, 0.6f, 0};
 constexpr Color Gold{1.0f, 0.80f, 0.22f, 1};
 constexpr Color Snow{0.98f, 0.98f, 0.97f, 1};
 constexpr Color Charcoal{0.22f, 0.22f, 0.25f, 1};
@@ -357,6 +361,14 @@ std::vector<InteriorPart> TablesAndChairs(const Palette& p, int look) {
   return One(std::move(set));
 }
 
+// Bunting strung under the ceiling sways a little in the fans' draught.
+void SwayInTheDraught(engine::GameObject& part) {
+  if (!part.GetName().starts_with("Flags")) return;
+  auto& sway = part.AddComponent<Behaviours::ShakeBehaviour>();
+  sway.amplitude = FlagSwayAmplitude;
+  sway.frequency = FlagSwayFrequency;
+}
+
 struct CategoryLooks {
   std::string_view name;
   LookBuilder build;
@@ -399,8 +411,8 @@ std::vector<engine::Template> InteriorDecorTemplates::Of(std::string_view catego
   for (std::size_t index = 0; index < categories.size(); ++index) {
     if (categories[index].name != category) continue;
     for (int look = Plain; look <= Deluxe; ++look) {
-      templates.push_back(MakeInteriorTemplate(NameOf(category, look),
-                                               categories[index].build(PaletteOf(look, index), look)));
+      templates.push_back(MakeInteriorTemplate(
+          NameOf(category, look), categories[index].build(PaletteOf(look, index), look), SwayInTheDraught));
     }
   }
   return templates;

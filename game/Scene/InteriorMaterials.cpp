@@ -24,7 +24,8 @@ struct Look {
 };
 
 const Look WallLooks[] = {
-    {"WallPlaster", Pattern::Plain, {0.86f, 0.84f, 0.80f, 1}, {}, 1},
+    // The first looks are a modest corner shop's: warm plaster, a pale tiled floor, white panels.
+    {"WallPlaster", Pattern::Plain, {0.97f, 0.91f, 0.78f, 1}, {}, 1},
     {"WallStripesMint", Pattern::Stripes, {0.70f, 0.93f, 0.82f, 1}, {0.93f, 0.99f, 0.95f, 1}, 6},
     {"WallBrickRed", Pattern::Tiles, {0.80f, 0.38f, 0.30f, 1}, {0.93f, 0.88f, 0.80f, 1}, 3},
     {"WallTilesWhite", Pattern::Tiles, {0.98f, 0.98f, 0.97f, 1}, {0.62f, 0.78f, 0.90f, 1}, 2},
@@ -37,7 +38,7 @@ const Look WallLooks[] = {
 };
 
 const Look FloorLooks[] = {
-    {"FloorConcrete", Pattern::Plain, {0.62f, 0.62f, 0.62f, 1}, {}, 1},
+    {"FloorConcrete", Pattern::Tiles, {0.86f, 0.83f, 0.77f, 1}, {0.72f, 0.68f, 0.62f, 1}, 2},
     {"FloorTilesGrey", Pattern::Tiles, {0.82f, 0.82f, 0.80f, 1}, {0.55f, 0.55f, 0.55f, 1}, 4},
     {"FloorCheckerBlack", Pattern::Checker, {0.96f, 0.96f, 0.94f, 1}, {0.18f, 0.18f, 0.20f, 1}, 4},
     {"FloorWoodOak", Pattern::Wood, {0.86f, 0.66f, 0.42f, 1}, {0.66f, 0.45f, 0.26f, 1}, 3},
@@ -50,7 +51,7 @@ const Look FloorLooks[] = {
 };
 
 const Look CeilingLooks[] = {
-    {"CeilPanelsGrey", Pattern::Tiles, {0.72f, 0.72f, 0.72f, 1}, {0.55f, 0.55f, 0.56f, 1}, 3},
+    {"CeilPanelsGrey", Pattern::Tiles, {0.92f, 0.92f, 0.90f, 1}, {0.78f, 0.78f, 0.78f, 1}, 3},
     {"CeilPanelsWhite", Pattern::Tiles, {0.97f, 0.97f, 0.97f, 1}, {0.80f, 0.80f, 0.82f, 1}, 3},
     {"CeilTilesCream", Pattern::Tiles, {1.00f, 0.96f, 0.86f, 1}, {0.86f, 0.80f, 0.68f, 1}, 2},
     {"CeilWoodSlats", Pattern::Stripes, {0.90f, 0.72f, 0.50f, 1}, {0.70f, 0.50f, 0.32f, 1}, 3},

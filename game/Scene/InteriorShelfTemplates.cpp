@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "engine/render/PrimitiveMeshes.h"
 #include "game/MessageReceivers/ShelfMaterialChangeMessageReceiver.h"
+#include "game/MessageReceivers/WallMaterialChangeMessageReceiver.h"
 #include "game/Scene/InteriorMaterials.h"
 #include "game/Scene/InteriorModelComposer.h"
 #include "game/Scene/ModelParts.h"
@@ -27,6 +29,8 @@ constexpr Color Sunny{1.0f, 0.82f, 0.22f, 1};
 constexpr Color Leaf{0.32f, 0.78f, 0.36f, 1};
 constexpr Color Carton{0.72f, 0.58f, 0.42f, 1};
 constexpr Color Pale{0.84f, 0.82f, 0.78f, 1};
+constexpr Color SoftBlue{0.52f, 0.70f, 0.90f, 1};
+constexpr Color SoftOrange{0.96f, 0.70f, 0.38f, 1};
 constexpr Color Charcoal{0.24f, 0.24f, 0.27f, 1};
 constexpr Color Ice{0.78f, 0.92f, 1.0f, 1};
 
@@ -60,7 +64,8 @@ InteriorModel Gondola(Stock stock, const Color& a, const Color& b, const Color& 
         const float z = side * size.z * 0.25f;
         switch (stock) {
           case Stock::Sparse:
-            gondola.Add(GoodsC, meshes::Box({0.4f, 0.3f, 0.3f}), {x, y + 0.15f, z});
+            // A few packs of everyday goods, as on a small shop's first shelves.
+            gondola.Add(paint, meshes::Box({0.4f, 0.3f, 0.3f}), {x, y + 0.15f, z});
             break;
           case Stock::Boxes:
           case Stock::Deluxe:
@@ -174,26 +179,27 @@ InteriorModel FloorSpot() {
   return spot.Build();
 }
 
-// An end wall across the store at depth z, with a row of wall racks along it.
-InteriorModel EndWall(float z, const Color& wall, bool stockedRacks) {
+// The racks along an end wall across the store at depth z; the wall behind them is its own part.
+InteriorModel EndWallRacks(float z, bool stockedRacks) {
   auto end = Composer("EndWall", Cherry, Sky, Sunny);
   const float width = StoreLayout::InnerWidth;
-  const float height = StoreLayout::CeilingHeight;
   end.Add(Frame, meshes::Box({width, 2.2f, 0.6f}), {0, 1.1f, z + 0.3f});
-  auto paint = ModelParts::Paint("EndWallSurface", wall);
-  InteriorModelComposer surface({paint});
-  surface.Add(0, meshes::Box({width, height, 0.3f}), {0, height / 2, z - 0.15f});
   const int racks = 12;
   for (int rack = 0; rack < racks; ++rack) {
     const float x = -width / 2 + width * (static_cast<float>(rack) + 0.5f) / racks;
     end.Add(GoodsA + static_cast<std::size_t>(rack % 3),
             meshes::Box({1.6f, stockedRacks ? 0.5f : 0.25f, 0.4f}), {x, 2.45f, z + 0.4f});
   }
-  InteriorModel racksModel = end.Build();
-  InteriorModel wallModel = surface.Build();
-  racksModel.mesh->Append(*wallModel.mesh, engine::Matrix4(1.0f), true);
-  racksModel.paints.push_back(paint);
-  return racksModel;
+  return end.Build();
+}
+
+// The end wall's surface, in the first wallpaper until the wall material receiver repaints it.
+InteriorModel EndWallSurface(float z) {
+  const float width = StoreLayout::InnerWidth;
+  const float height = StoreLayout::CeilingHeight;
+  InteriorModelComposer surface({InteriorMaterials::Walls({width, height}).front()});
+  surface.Add(0, meshes::Box({width, height, 0.3f}), {0, height / 2, z - 0.15f});
+  return surface.Build();
 }
 
 struct ShelfKind {
@@ -211,7 +217,7 @@ void AddFrameReceiver(engine::GameObject& part) {
 
 std::vector<engine::Template> InteriorShelfTemplates::Build() {
   const ShelfKind kinds[] = {
-      {"GondolaBasic", Gondola(Stock::Sparse, Carton, Pale, Carton)},
+      {"GondolaBasic", Gondola(Stock::Sparse, Carton, SoftBlue, SoftOrange)},
       {"GondolaSnacks", Gondola(Stock::Boxes, Cherry, Sunny, Sky)},
       {"GondolaDrinks", Gondola(Stock::Bottles, Leaf, Sky, Cherry)},
       {"GondolaCans", Gondola(Stock::Cans, Sunny, Cherry, Leaf)},
@@ -226,13 +232,27 @@ std::vector<engine::Template> InteriorShelfTemplates::Build() {
       {"FishCounterStocked", Counter(true, Sky)},
       {"TrolleyBayEmpty", TrolleyBay(false)},
       {"TrolleyBayFull", TrolleyBay(true)},
-      {"Wall2", EndWall(StoreLayout::Wall2Z, {0.98f, 0.93f, 0.80f, 1}, false)},
-      {"Wall1", EndWall(StoreLayout::Wall1Z, {0.80f, 0.93f, 0.98f, 1}, true)},
   };
   std::vector<engine::Template> templates;
   for (const ShelfKind& kind : kinds)
     templates.push_back(
         MakeInteriorTemplate(kind.name, {{"Frame", {0, 0, 0}, kind.model}}, AddFrameReceiver));
+  // The end walls take the wallpaper like the side walls; their racks take the shelf look.
+  for (const auto& [name, z, stocked] :
+       {std::tuple("Wall2", StoreLayout::Wall2Z, false), std::tuple("Wall1", StoreLayout::Wall1Z, true)}) {
+    templates.push_back(MakeInteriorTemplate(
+        name, {{"Frame", {0, 0, 0}, EndWallRacks(z, stocked)}, {"Wall", {0, 0, 0}, EndWallSurface(z)}},
+        [](engine::GameObject& part) {
+          if (part.GetName() == "Frame") {
+            AddFrameReceiver(part);
+            return;
+          }
+          auto& receiver = part.AddComponent<MessageReceivers::WallMaterialChangeMessageReceiver>();
+          receiver.subjectMaterialIndice = {0};
+          receiver.alternativeMaterials =
+              InteriorMaterials::Walls({StoreLayout::InnerWidth, StoreLayout::CeilingHeight});
+        }));
+  }
   templates.push_back(MakeInteriorTemplate("FloorSpot", {{"Tape", {0, 0, 0}, FloorSpot()}}));
   return templates;
 }

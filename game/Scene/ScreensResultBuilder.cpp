@@ -87,6 +87,7 @@ void BuildClaimAdButton(ScreensWidgets& widgets, GameObject& content, ResultView
   label.GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({70, 0});
   label.SetFontSize(88);
   view.claimAdMultiplierText = &label;
+  widgets.Shine(face, {720, 196});
   auto& adTag = widgets.Sprite(face, "Ad Tag", {{0, 0.5f}, {95, 0}, {130, 80}}, SpriteKind::RoundedRectangle,
                                Palette::Ink);
   widgets.Label(adTag.GetGameObject(), "Text", {Middle, {0, 0}, {130, 80}}, "\u25B6AD", 38);

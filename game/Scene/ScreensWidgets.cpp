@@ -4,6 +4,8 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiObjects.h"
+#include "game/Behaviours/Ambient/BeatBehaviour.h"
+#include "game/Behaviours/Ambient/PulseRoundTripBehaviour.h"
 #include "game/Scene/ScreensPalette.h"
 #include "game/UI/FollowGraphicBehaviour.h"
 #include "game/UI/RotateBehaviour.h"
@@ -21,6 +23,14 @@ constexpr float OutlineShare = 0.08f;
 constexpr int RayCount = 6;
 constexpr float RaySpeed = 18;
 constexpr float StarInnerShare = 0.8f;
+constexpr float ShineWidth = 60;
+constexpr engine::Color ShineColor{1, 1, 1, 0.35f};
+constexpr float ShineSlantDegrees = -20;
+constexpr float ShineRestSeconds = 1.6f;
+constexpr float ShineSweepSeconds = 0.45f;
+// About one beat a second, swelling by a fifth at its peak.
+constexpr float BadgeBeatFrequency = 1;
+constexpr float BadgeBeatAmplitude = 0.2f;
 
 void Place(GameObject& object, const Placement& placement) {
   auto& rect = *object.GetComponent<ui::RectTransform>();
@@ -119,10 +129,30 @@ ui::Button& ScreensWidgets::TextButton(GameObject& parent, const std::string& na
   return button;
 }
 
+GameObject& ScreensWidgets::Shine(GameObject& face, engine::Vector2 faceSize) {
+  GameObject& mask = Group(face, "Shine Mask");
+  mask.AddComponent<ui::RectMask>();
+  auto& streak = Sprite(mask, "Shine Streak", {{0.5f, 0.5f}, {0, 0}, {ShineWidth, faceSize.y * 1.5f}},
+                        ui::SpriteKind::RoundedRectangle, ShineColor);
+  GameObject& object = streak.GetGameObject();
+  object.GetTransform().SetLocalEulerAngles({0, 0, ShineSlantDegrees});
+  // From beyond the left edge to beyond the right, then back out of sight at once.
+  auto& sweep = object.AddComponent<Behaviours::PulseRoundTripBehaviour>();
+  const float reach = (faceSize.x + ShineWidth) / 2 + faceSize.y / 2;
+  sweep.min = {-reach, 0, 0};
+  sweep.max = {reach, 0, 0};
+  sweep.minDuration = ShineRestSeconds;
+  sweep.positiveEdgeTransientDuration = ShineSweepSeconds;
+  return object;
+}
+
 GameObject& ScreensWidgets::Badge(GameObject& widget) {
   auto& dot =
       Sprite(widget, "Badge", {{1, 1}, {-18, -18}, {70, 70}}, ui::SpriteKind::Circle, ScreensPalette::Red);
   Label(dot.GetGameObject(), "Mark", {{0.5f, 0.5f}, {0, 2}, {70, 70}}, "!", 50);
+  auto& beat = dot.GetGameObject().AddComponent<Behaviours::BeatBehaviour>();
+  beat.frequency = BadgeBeatFrequency;
+  beat.amplitude = BadgeBeatAmplitude;
   return dot.GetGameObject();
 }
 

@@ -48,7 +48,9 @@ class ScreensWidgets {
   // A button that is only its label.
   engine::ui::Button& TextButton(engine::GameObject& parent, const std::string& name,
                                  const Placement& placement, const std::string& label, float fontSize);
-  // A red dot with "!" in the upper right corner of a widget.
+  // A streak of light that sweeps across a rewarded-ad button's face now and then, clipped to the face.
+  engine::GameObject& Shine(engine::GameObject& face, engine::Vector2 faceSize);
+  // A red dot with "!" in the upper right corner of a widget, beating like a heart.
   engine::GameObject& Badge(engine::GameObject& widget);
   // A track that shows a share from the left: the slider's fill covers what is still missing.
   engine::ui::Slider& Gauge(engine::GameObject& parent, const std::string& name, const Placement& placement);

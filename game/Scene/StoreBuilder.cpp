@@ -12,6 +12,7 @@
 #include "game/Scene/StoreLayout.h"
 #include "game/Scene/StorePlaces.h"
 #include "game/Scene/StoreShell.h"
+#include "game/Scene/StoreShoppersBuilder.h"
 #include "game/Schemas/DecorUpdationMasterDataSchema.h"
 
 namespace Brindle::Scene {
@@ -39,7 +40,7 @@ void AuthorCamera(Behaviours::ControllableCameraBehaviour& camera) {
   camera.leftmostRotationY = -35;
   camera.rightmostRotationY = 35;
   camera.topmostRotationX = -8;
-  camera.bottommostRotationX = 45;
+  camera.bottommostRotationX = 55;
   camera.rotationSensitivity = 60;
   camera.rotationInertiaDecay = 0.9f;
   camera.sensitivityCriterionFOV = StoreLayout::CameraFieldOfView;
@@ -112,6 +113,7 @@ StoreParts StoreBuilder::Build(engine::Scene& scene, const SharedManagers& manag
   parts.decor = &decor.AddComponent<Behaviours::DecorUpdationBehaviour>();
   StorePlaces::BuildDecorPlaces(scene, *parts.decor);
   Wire(*parts.decor, managers, parts);
+  StoreShoppersBuilder::Build(scene, *parts.store, managers.application);
   return parts;
 }
 

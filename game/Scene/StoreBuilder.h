@@ -34,6 +34,8 @@ class StoreBuilder {
   struct SharedManagers {
     Managers::MasterDataManager& masterData;
     Managers::InteriorUpdationLevelManager& interior;
+    // The flow the store's shoppers follow; a store built without it has none.
+    Managers::ApplicationManager* application;
   };
 
   // Builds the supermarket, its upgrade behaviours following the managers' levels and the current

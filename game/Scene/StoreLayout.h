@@ -27,10 +27,11 @@ struct StoreLayout {
   // The free space at the front centre where the checkout belongs, facing into the store.
   static constexpr engine::Vector3 CheckoutPlace{0, 0, 12.5f};
 
-  // The interior camera: where it stands, and the point its starting view looks at.
-  static constexpr engine::Vector3 CameraPosition{0, 5.8f, 17.4f};
-  static constexpr engine::Vector3 CameraTarget{0, 0.4f, -2};
-  static constexpr float CameraFieldOfView = 75;
+  // The interior camera: high in the entrance, looking down over the gondola rows, so the upgrade
+  // panel over the lower screen hides only the floor by the till and little ceiling shows.
+  static constexpr engine::Vector3 CameraPosition{0, 6.5f, 17.4f};
+  static constexpr engine::Vector3 CameraTarget{0, 0.8f, 8};
+  static constexpr float CameraFieldOfView = 80;
 };
 
 }  // namespace Brindle::Scene

@@ -78,6 +78,7 @@ void BuildBuyButton(ScreensWidgets& widgets, GameObject& row, const std::string&
   label.GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({CostOffset, 0});
   label.GetComponent<engine::ui::RectTransform>()->SetSizeDelta({CostWidth, BuyButtonSize.y - 14});
   result.costText = &label;
+  widgets.Shine(face, {BuyButtonSize.x, BuyButtonSize.y - 14});
   result.billImage = &widgets.Coin(face, "Bill", {Left, {58, 0}, {74, 74}});
   auto& adTag =
       widgets.Sprite(face, "Play Ad", {Left, {64, 0}, {96, 62}}, SpriteKind::RoundedRectangle, Palette::Ink);

@@ -1,6 +1,8 @@
 #include "game/Behaviours/Interior/ControllableCameraBehaviour.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/gtx/quaternion.hpp>
 #include <stdexcept>
 #include <string>
 
@@ -41,7 +43,7 @@ void ControllableCameraBehaviour::Start() {
   if (!targetCamera)
     throw std::logic_error("The controllable camera on \"" + GetGameObject().GetName() + "\" has no camera.");
   _isInitialized = true;
-  _initialDirection = Direction();
+  _initialRotation = targetCamera->GetTransform().GetLocalRotation();
   _initialFoV = FoV();
 }
 
@@ -154,29 +156,45 @@ void ControllableCameraBehaviour::LookAt(std::optional<engine::Vector3> target, 
 
   if (focusInDuration <= 0) {
     if (target) {
-      camera.LookAt(*target);
+      camera.SetRotation(FacingRotation(*target));
     } else {
-      SetDirection(_initialDirection);
+      camera.SetLocalRotation(_initialRotation);
     }
     SetFoV(focusFoV);
     return;
   }
   engine::Scene& scene = GetScene();
-  const auto direction = [this] { return Direction(); };
-  const auto setDirection = [this](Vector3 degrees) { SetDirection(degrees); };
   const auto fieldOfView = [this] { return FoV(); };
   const auto setFieldOfView = [this](float degrees) { SetFoV(degrees); };
+  // Both ways turn by quaternions along the shortest rotation: tweening Euler angles spins the
+  // picture over when a view passes near the vertical.
   const engine::tween::Tween focusIn =
-      target ? engine::tween::LookAt(camera, *target, focusInDuration)
-             : engine::tween::To(scene, direction, setDirection, _initialDirection, focusInDuration);
+      target ? engine::tween::Rotate(camera, FacingRotation(*target), focusInDuration)
+             : engine::tween::LocalRotate(camera, _initialRotation, focusInDuration);
   _lookAtTween =
       engine::tween::Sequence::Create(scene)
           .Append(focusIn)
           .Join(engine::tween::To(scene, fieldOfView, setFieldOfView, focusFoV, focusInDuration))
           .AppendInterval(focusHoldDuration)
-          .Append(engine::tween::To(scene, direction, setDirection, _initialDirection, focusOutDuration))
+          .Append(engine::tween::LocalRotate(camera, _initialRotation, focusOutDuration))
           .Join(engine::tween::To(scene, fieldOfView, setFieldOfView, _initialFoV, focusOutDuration))
           .SetTarget(engine::Ref<engine::Object>(&targetCamera->GetGameObject()));
+}
+
+engine::Quaternion ControllableCameraBehaviour::FacingRotation(const engine::Vector3& target) const {
+  const engine::Transform& camera = targetCamera->GetTransform();
+  const Vector3 toTarget = target - camera.GetPosition();
+  if (glm::length(toTarget) < 1e-6f) return camera.GetRotation();
+  const Vector3 wanted = glm::normalize(toTarget);
+  // Upright when that keeps left and right where they are; a point just past the vertical (below or
+  // above and a little behind) would turn the camera round and show the store upside down, so the
+  // camera tips over to it along the shortest arc instead.
+  const Vector3 worldUp(0, 1, 0);
+  if (std::abs(glm::dot(wanted, worldUp)) < 0.9999f) {
+    const engine::Quaternion upright = glm::quatLookAtLH(wanted, worldUp);
+    if (glm::dot(upright * Vector3(1, 0, 0), camera.Right()) > 0) return upright;
+  }
+  return glm::normalize(glm::rotation(camera.Forward(), wanted) * camera.GetRotation());
 }
 
 float ControllableCameraBehaviour::Now() const {

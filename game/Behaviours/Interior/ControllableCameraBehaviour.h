@@ -75,9 +75,11 @@ class ControllableCameraBehaviour : public Common::ReactiveBehaviourBase {
   // Turns by the given Euler steps within the bounds; returns the turn actually applied.
   engine::Vector3 TurnWithinBounds(float pitchStep, float yawStep);
   float Now() const;
+  // The world rotation that faces the target from the current view.
+  engine::Quaternion FacingRotation(const engine::Vector3& target) const;
 
   bool _isInitialized = false;
-  engine::Vector3 _initialDirection{0, 0, 0};
+  engine::Quaternion _initialRotation{1, 0, 0, 0};
   float _initialFoV = 60;
   float _lastMoved = 0;
   bool _moveLeft = false;

@@ -5,12 +5,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/rx/MessageBroker.h"
 #include "game/Behaviours/Interior/ScalePop.h"
 #include "game/Behaviours/Interior/UpdationRow.h"
 #include "game/Constants/Values.h"
 #include "game/Extensions/SceneObjectExtensions.h"
 #include "game/MessageArgs/ShelfMaterialChangeMessageArgs.h"
+#include "game/MessageReceivers/ShelfMaterialChangeMessageReceiver.h"
 
 namespace Brindle::Behaviours {
 
@@ -127,8 +129,28 @@ void GoodsUpdationBehaviour::OnSlotShelfChanged(const engine::Ref<engine::GameOb
   engine::GameObject& shelf = GetScene().Instantiate(found->second, &slot->GetTransform());
   shelf.GetTransform().SetLocalPosition({0, 0, 0});
   shelf.GetTransform().SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
+  WearCurrentShelfMaterial(shelf);
   _lastInstantiatedPositions.push_back(shelf.GetTransform().GetPosition());
   if (GetTime().time() > LaunchMoment) PlayScalePop(shelf.GetTransform());
+}
+
+void GoodsUpdationBehaviour::WearCurrentShelfMaterial(engine::GameObject& shelf) {
+  // The receivers have not started yet: the change message for this level may reach them only after
+  // the shelf has popped up in its template's look. What they start with is the current material.
+  const std::string& name = ShelfMaterialName()->Value();
+  for (auto* receiver :
+       shelf.GetComponentsInChildren<MessageReceivers::ShelfMaterialChangeMessageReceiver>(true)) {
+    auto* renderer = receiver->GetComponent<engine::render::MeshRenderer>();
+    if (!renderer) continue;
+    for (const auto& material : receiver->alternativeMaterials) {
+      if (!material || material->GetName() != name) continue;
+      for (int slot : receiver->subjectMaterialIndice) {
+        // A slot the renderer lacks is the receiver's own authoring fault, reported when it starts.
+        if (slot >= 0 && static_cast<std::size_t>(slot) < renderer->GetSharedMaterials().size())
+          renderer->SetSharedMaterial(static_cast<std::size_t>(slot), material);
+      }
+    }
+  }
 }
 
 }  // namespace Brindle::Behaviours

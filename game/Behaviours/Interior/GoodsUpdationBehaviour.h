@@ -53,6 +53,8 @@ class GoodsUpdationBehaviour : public Common::ReactiveBehaviourBase {
   Name SlotShelfName(const std::string& slotName);
   void OnShelfMaterialChanged(const std::string& materialName);
   void OnSlotShelfChanged(const engine::Ref<engine::GameObject>& slot, const std::string& shelfName);
+  // Gives a shelf just made the shelf material of the current level, so it comes up in it.
+  void WearCurrentShelfMaterial(engine::GameObject& shelf);
 
   std::map<std::string, engine::Template, std::less<>> _shelfPrefabDictionary;
   std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> _positionDictionary;

@@ -66,6 +66,13 @@ void WallpaperUpdationBehaviour::Start() {
   FollowMaterial<MessageArgs::WallMaterialChangeMessageArgs>(WallMaterialName());
   FollowMaterial<MessageArgs::FloorMaterialChangeMessageArgs>(FloorMaterialName());
   FollowMaterial<MessageArgs::CeilMaterialChangeMessageArgs>(CeilMaterialName());
+  // An end wall a later goods level puts up starts in the first wallpaper; tell it the current one.
+  AddDisposable(
+      interiorUpdationLevelManager->GoodsLevel()->AsObservable().Skip(1).Subscribe([this](std::int32_t) {
+        DelayCoroutine(PublishDelay, [this] {
+          Publish<MessageArgs::WallMaterialChangeMessageArgs>(WallMaterialName()->Value());
+        });
+      }));
   DelayCoroutine(LaunchAnnouncementFrames, [this] {
     Publish<MessageArgs::WallMaterialChangeMessageArgs>(WallMaterialName()->Value());
     Publish<MessageArgs::FloorMaterialChangeMessageArgs>(FloorMaterialName()->Value());

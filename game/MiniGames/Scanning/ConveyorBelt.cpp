@@ -21,8 +21,10 @@ void ConveyorBelt::Update() {
     belt.SetLocalPosition(local);
   }
   const Scanning::StopSensor* sensor = StopSensor();
-  beltRigidbody->SetVelocity(sensor && sensor->IsSensed() ? engine::Vector3(0, 0, 0)
-                                                          : engine::Vector3(0, 0, -Speed));
+  // Along the belt's own axis, whichever way the till stands.
+  beltRigidbody->SetVelocity(sensor && sensor->IsSensed()
+                                 ? engine::Vector3(0, 0, 0)
+                                 : belt.GetRotation() * engine::Vector3(0, 0, -Speed));
 }
 
 }  // namespace Brindle::MiniGames::Scanning

@@ -12,7 +12,7 @@ namespace Brindle::MiniGames::Scanning {
 // Runs the checkout belt towards the till and stops it while goods wait at its head.
 class ConveyorBelt : public Common::ReactiveBehaviourBase {
  public:
-  // The belt moves along -z at this speed, in world units per second.
+  // The belt moves along its own -z at this speed, in world units per second.
   static constexpr float Speed = 2;
   // The moving surface repeats every LoopLength units; it jumps back once its local z drops below LoopStart.
   static constexpr float LoopStart = 3.5f;

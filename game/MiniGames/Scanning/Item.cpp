@@ -1,5 +1,6 @@
 #include "game/MiniGames/Scanning/Item.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -78,7 +79,17 @@ void Item::LookAt(const engine::Vector3& target, float duration) {
   const Vector3 aim = position + glm::angleAxis(yaw, WorldUp) * horizontal;
   const Vector3 upHint = upright ? WorldUp : -WorldUp;
   if (glm::length(aim - position) < 1e-6f) return;
-  engine::tween::Rotate(transform, LookRotation(aim - position, upHint), duration);
+  engine::tween::Rotate(transform, LookRotation(aim - position, upHint) * LabelToSide(), duration);
+}
+
+engine::Quaternion Item::LabelToSide() {
+  // The turn above presents the item's right side; goods carry their label on another face, and it is
+  // the label the scanner has to read.
+  const Scanning::Barcode* barcode = Barcode();
+  if (!barcode) return engine::Quaternion(1, 0, 0, 0);
+  const Vector3 label = glm::inverse(GetTransform().GetRotation()) * barcode->GetTransform().Forward();
+  if (std::hypot(label.x, label.z) < 1e-3f) return engine::Quaternion(1, 0, 0, 0);
+  return glm::angleAxis(glm::radians(SideTurnDegrees) - std::atan2(label.x, label.z), WorldUp);
 }
 
 void Item::Destroy(float duration) {

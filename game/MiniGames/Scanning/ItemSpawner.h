@@ -31,7 +31,8 @@ class ItemSpawner : public engine::Component {
   // Least seconds between two items.
   float spawnInterval = 1.5f;
 
-  // Makes the indexInStage-th item of stage stageNum at the spawner, on the belt.
+  // Makes the indexInStage-th item of stage stageNum at the spawner, standing on the belt: the
+  // spawner marks the belt's surface.
   void Spawn(int stageNum, int indexInStage);
 
  protected:
@@ -40,6 +41,8 @@ class ItemSpawner : public engine::Component {
  private:
   // Counts the items that vanished while still on the belt, and forgets those taken from it.
   void TrackItemsOnBelt();
+  // The world height of the lowest corner of the item's drawn parts.
+  static float LowestPoint(const engine::GameObject& item);
 
   float _lastSpawnTime = -100;
   std::vector<engine::Ref<Item>> _itemsOnBelt;

@@ -81,12 +81,15 @@ void RotationManager::Update() {
 
 void RotationManager::Turn(const Vector3& stepDegrees) {
   Item* item = HoldingItem();
-  if (!item) return;
+  // A still item is left exactly as it is: rewriting its rotation would add rounding each frame.
+  if (!item || stepDegrees == Vector3(0, 0, 0)) return;
   engine::Transform& transform = item->GetTransform();
   const engine::Quaternion step = glm::angleAxis(glm::radians(stepDegrees.y), Vector3(0, 1, 0)) *
                                   glm::angleAxis(glm::radians(stepDegrees.x), Vector3(1, 0, 0)) *
                                   glm::angleAxis(glm::radians(stepDegrees.z), Vector3(0, 0, 1));
-  transform.SetRotation(glm::normalize(step * transform.GetRotation()));
+  // About the till's own axes, so a drag turns the item the same way whichever way the till faces.
+  const engine::Quaternion till = rotatorParent->GetTransform().GetRotation();
+  transform.SetRotation(glm::normalize(till * step * glm::inverse(till) * transform.GetRotation()));
 }
 
 void RotationManager::TumbleOnTitle() {

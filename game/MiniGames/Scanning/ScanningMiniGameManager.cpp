@@ -205,7 +205,9 @@ void ScanningMiniGameManager::StartTitleInner() {
   const engine::Template& recipe =
       prefabsManager->GetRandomPrefab(playerPrefsManager->StageCount()->Value(), 0);
   engine::GameObject& created =
-      GetScene().Instantiate(recipe, &place, place.GetPosition(), engine::Random::Source().Rotation());
+      // Turned at random within the till's own frame, whichever way the till faces.
+      GetScene().Instantiate(recipe, &place, place.GetPosition(),
+                             place.GetRotation() * engine::Random::Source().Rotation());
   if (Item* item = created.GetComponent<Item>()) {
     item->SetIsHolding(true);
     rotationManager->SetHoldingItem(item);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/Scene.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/Constants/Tags.h"
 #include "game/Scene/GoodsTemplates.h"
@@ -28,10 +29,17 @@ TEST(TemplatesTest, EveryKindOfGoodsIsAModelWithABarcodeSticker) {
     const engine::GameObject* sticker = item.FindChild("Barcode");
     ASSERT_NE(sticker, nullptr) << recipe.name;
     EXPECT_TRUE(sticker->CompareTag(Brindle::Constants::Tags::Barcode));
-    const auto* renderer = sticker->GetComponent<engine::render::MeshRenderer>();
+    const auto* label = sticker->GetComponent<engine::render::MeshRenderer>();
+    ASSERT_NE(label, nullptr);
+    const engine::GameObject* bars = sticker->FindChild("Bars");
+    ASSERT_NE(bars, nullptr) << recipe.name;
+    const auto* renderer = bars->GetComponent<engine::render::MeshRenderer>();
     ASSERT_NE(renderer, nullptr);
     ASSERT_NE(renderer->GetSharedMaterial(), nullptr);
-    EXPECT_NE(renderer->GetSharedMaterial()->GetTexture(), nullptr) << "the sticker shows a barcode";
+    EXPECT_NE(renderer->GetSharedMaterial()->GetTexture(), nullptr) << "the label shows a barcode";
+    const engine::render::Bounds labelBox = label->GetMesh()->GetBounds();
+    const engine::render::Bounds barsBox = renderer->GetMesh()->GetBounds();
+    EXPECT_LT(barsBox.Size().x, labelBox.Size().x) << recipe.name << ": a white margin around the bars";
   }
 }
 

@@ -56,7 +56,8 @@ CurlingScene::CurlingScene(int goodsLevel, int seed)
     injector.masterDataManager = managers.masterData;
     injector.audioManager = managers.audio;
     injector.applicationManager = managers.application;
-    Brindle::Scene::StoreBuilder::Build(scene, {*managers.masterData, *managers.interior});
+    Brindle::Scene::StoreBuilder::Build(scene,
+                                        {*managers.masterData, *managers.interior, managers.application});
     manager = &Brindle::Scene::CurlingBuilder::Build(
         scene, {*managers.application, *managers.playerPrefs, *managers.prefabs});
     managers.application->miniGameManagers.emplace_back(manager);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "CheckoutScene.h"
@@ -49,6 +50,31 @@ TEST_F(InGameViewTest, StartsEmptyWithTheGuideShowing) {
   EXPECT_EQ(view->hpSlider->GetMaxValue(), 1000.0f) << "three stars of a five item stage";
   EXPECT_EQ(EnabledStars(*view), 0);
   EXPECT_FALSE(view->tutorialVideoView->IsActiveSelf());
+}
+
+TEST_F(InGameViewTest, TheGuideFingerTracesAFigureEightTwiceAsWideAsHigh) {
+  engine::GameObject* finger = view->guideAnimations->FindChild("GuideFinger");
+  ASSERT_NE(finger, nullptr);
+  float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f;
+  int upturns = 0;
+  float lastY = finger->GetTransform().GetLocalPosition().y;
+  bool rising = false;
+  // Four seconds untouched: two rounds of the eight.
+  for (int frame = 0; frame < 240; ++frame) {
+    checkout.Frame();
+    const engine::Vector3 at = finger->GetTransform().GetLocalPosition();
+    left = std::min(left, at.x);
+    right = std::max(right, at.x);
+    low = std::min(low, at.y);
+    high = std::max(high, at.y);
+    if (at.y > lastY && !rising) ++upturns;
+    rising = at.y > lastY;
+    lastY = at.y;
+  }
+  ASSERT_GT(high - low, 50.0f) << "the finger moves";
+  EXPECT_NEAR((right - left) / (high - low), 2.0f, 0.1f);
+  // The height goes round twice for each time across: four turns upwards in two rounds.
+  EXPECT_NEAR(upturns, 4, 1);
 }
 
 TEST_F(InGameViewTest, GuideHidesWhileTheItemIsDragged) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "CheckoutScene.h"
 #include "game/MiniGames/Scanning/Barcode.h"
 
@@ -51,26 +53,43 @@ TEST_F(ItemTest, HeldItemFloatsAndGlidesToItsNewParent) {
 
 struct LookAtCase {
   bool upsideDown;
-  float expectedUp;
+  bool labelled;
 };
 
 class ItemLookAtTest : public ItemTest, public ::testing::WithParamInterface<LookAtCase> {};
 
-TEST_P(ItemLookAtTest, TurnsUprightShowingItsSideAndKeepsAnUpsideDownItemUpsideDown) {
+TEST_P(ItemLookAtTest, TurnsUprightShowingItsLabelOrItsRightSideAndKeepsAnUpsideDownItemUpsideDown) {
+  if (!GetParam().labelled) {
+    checkout.Scene().Destroy(*item->GetComponentInChildren<Brindle::MiniGames::Scanning::Barcode>());
+    checkout.Frames(1);
+    ASSERT_EQ(item->Barcode(), nullptr);
+  }
   const Vector3 target{5, 3, -5};  // straight along -z
-  item->GetTransform().SetRotation(GetParam().upsideDown
-                                       ? glm::angleAxis(glm::radians(170.0f), Vector3(1, 0, 0))
-                                       : glm::angleAxis(glm::radians(20.0f), Vector3(1, 0, 0)));
+  // Tipped and yawed, so the label starts well away from the target.
+  const engine::Quaternion yawed = glm::angleAxis(glm::radians(130.0f), Vector3(0, 1, 0));
+  item->GetTransform().SetRotation(yawed * (GetParam().upsideDown
+                                                ? glm::angleAxis(glm::radians(170.0f), Vector3(1, 0, 0))
+                                                : glm::angleAxis(glm::radians(20.0f), Vector3(1, 0, 0))));
   item->LookAt(target, 0.3f);
   checkout.Frames(20);
   const engine::Transform& t = item->GetTransform();
-  EXPECT_NEAR(t.Up().y, GetParam().expectedUp, 1e-3f);
-  // Yaw -90 turns the forward axis from -z to +x when upright; +90 to -x when upside down.
-  EXPECT_NEAR(t.Forward().x, GetParam().upsideDown ? -1.0f : 1.0f, 1e-3f);
+  EXPECT_NEAR(t.Up().y, GetParam().upsideDown ? -1.0f : 1.0f, 1e-3f);
+  if (GetParam().labelled) {
+    const Vector3 label = item->Barcode()->GetTransform().Forward();
+    EXPECT_NEAR(label.z, -1.0f, 1e-3f) << "the label faces the target";
+  } else {
+    // Yaw -90 turns the forward axis from -z to +x when upright; +90 to -x when upside down.
+    EXPECT_NEAR(t.Forward().x, GetParam().upsideDown ? -1.0f : 1.0f, 1e-3f);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Poses, ItemLookAtTest,
-                         ::testing::Values(LookAtCase{false, 1.0f}, LookAtCase{true, -1.0f}));
+                         ::testing::Values(LookAtCase{false, true}, LookAtCase{true, true},
+                                           LookAtCase{false, false}, LookAtCase{true, false}),
+                         [](const auto& info) {
+                           return std::string(info.param.upsideDown ? "UpsideDown" : "Upright") +
+                                  (info.param.labelled ? "Labelled" : "Plain");
+                         });
 
 }  // namespace
 }  // namespace scanning

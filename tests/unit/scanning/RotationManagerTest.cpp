@@ -117,7 +117,9 @@ TEST_F(RotationManagerTest, InertiaDecaysGeometricallyAndStopsBelowATenthOfADegr
   for (int frame = 0; frame < 40; ++frame) {
     const Quaternion before = HeldRotation();
     checkout.Frame();
-    if (std::abs(std::abs(glm::dot(before, HeldRotation())) - 1.0f) > 1e-9f) ++turningFrames;
+    // Under the turned till the composed rotation is a hair off unit length, so only a real turn
+    // (a step of hundredths of a degree or more) counts.
+    if (1.0f - std::abs(glm::dot(before, HeldRotation())) > 1e-7f) ++turningFrames;
   }
   EXPECT_EQ(turningFrames, 21);
   EXPECT_FALSE(IsOK()) << "the barcode still faces away";

@@ -52,6 +52,23 @@ TEST(SpawnerTest, ItemsLostOffTheBeltAreReplacedSoTheStageStillEnds) {
   EXPECT_EQ(checkout.manager->ScannedCount()->Value(), 5);
 }
 
+TEST(SpawnerTest, GoodsAppearStandingOnTheBeltAndStayOnItsSurface) {
+  CheckoutScene checkout{1};
+  engine::Transform& items = ItemsOnBelt(checkout);
+  for (std::size_t index = 0; index < 3; ++index) {
+    ASSERT_TRUE(checkout.RunUntil([&] { return items.ChildCount() > index; }, 60 * 5));
+    engine::Transform& item = items.GetChild(items.ChildCount() - 1);
+    const float height = item.GetPosition().y;
+    EXPECT_GT(item.Up().y, 0.999f) << "item " << index << " stands upright";
+    // Dropped from the air it would fall; pushed into the belt it would jump out. Only settling is left.
+    for (int frame = 0; frame < 30; ++frame) {
+      checkout.Frames(1);
+      ASSERT_NEAR(item.GetPosition().y, height, 0.03f)
+          << item.GetGameObject().GetName() << ", frame " << frame;
+    }
+  }
+}
+
 TEST(SpawnerTest, NothingIsTakenWhileTheBeltIsEmpty) {
   CheckoutScene checkout{2};
   checkout.Frames(60 * 4);
@@ -63,7 +80,10 @@ TEST(SpawnerTest, NothingIsTakenWhileTheBeltIsEmpty) {
   EXPECT_EQ(checkout.Held()->GetGameObject().GetName(),
             checkout.managers.prefabs->GetRandomPrefab(2, 0).name);
   const auto* belt = checkout.Scene().FindComponent<Brindle::MiniGames::Scanning::ConveyorBelt>();
-  EXPECT_EQ(belt->beltRigidbody->GetVelocity(), engine::Vector3(0, 0, -2)) << "an empty belt runs";
+  const engine::Vector3 alongTheBelt =
+      belt->beltRigidbody->GetTransform().GetRotation() * engine::Vector3(0, 0, -2);
+  EXPECT_LT(glm::distance(belt->beltRigidbody->GetVelocity(), alongTheBelt), 1e-4f)
+      << "an empty belt runs towards the cashier";
 }
 
 }  // namespace

@@ -201,10 +201,14 @@ TEST(TutorialMessagesTest, FirstStageShowsTheMessagesInTurnAroundTheFirstScan) {
       },
       60 * 10));
   EXPECT_TRUE(sawTwo) << "message 2 shows while the barcode is in view";
+  // The finger leaves the screen, so the next item is not held still and scanned at once.
+  checkout.onInput = [](engine::input::Input& input) { input.InjectRelease(); };
+  checkout.Frame();
   checkout.onInput = nullptr;
   const float s = checkout.manager->scannerInTime;
   checkout.Frames(static_cast<int>(60 * (1.0f - s)) + 30);  // about 1 s after the scan started
-  EXPECT_EQ(Read(checkout), (Flags{false, false, true, false}));
+  EXPECT_EQ(Read(checkout), (Flags{false, false, true, false}))
+      << "scanned " << checkout.manager->ScannedCount()->Value();
   checkout.Frames(120);  // about 3 s after the scan started
   EXPECT_EQ(Read(checkout), (Flags{false, false, false, true}));
 }

@@ -17,8 +17,10 @@
 #include "game/MiniGames/Aligning/AligningGrid.h"
 #include "game/Scene/ContinuePanelBuilder.h"
 #include "game/Scene/GoodsTemplates.h"
+#include "game/Scene/ManagersBuilder.h"
 #include "game/Scene/ModelParts.h"
 #include "game/Scene/ScreensWidgets.h"
+#include "game/Scene/SetParts.h"
 
 namespace Brindle::Scene {
 
@@ -75,13 +77,6 @@ constexpr engine::render::ParticleSettings Confetti{
 
 constexpr float HintFontSize = 52;
 
-GameObject& Child(engine::Scene& scene, GameObject& parent, const std::string& name,
-                  const Vector3& localPosition) {
-  GameObject& child = scene.CreateGameObject(name, &parent.GetTransform());
-  child.GetTransform().SetLocalPosition(localPosition);
-  return child;
-}
-
 engine::Template SlotTemplate() {
   auto tile = ModelParts::Share(meshes::RoundedBox(TileSize, 0.12f));
   auto cream = ModelParts::Paint("Display Tile", TileCream);
@@ -122,7 +117,7 @@ void BuildWall(GameObject& root) {
                    ModelParts::Paint("Display Board", BoardWood), GridCenter + Vector3(0, 0, WallZ));
 }
 
-void BuildScreen(engine::Scene& scene, GameObject& root, const GameManagers& managers,
+void BuildScreen(engine::Scene& scene, GameObject& root, Managers::AudioManager& audio,
                  AligningMiniGameManager& manager) {
   ScreensWidgets widgets(scene);
   GameObject& screen = engine::ui::CreateUiObject(scene, "AligningView", &root.GetTransform());
@@ -130,36 +125,34 @@ void BuildScreen(engine::Scene& scene, GameObject& root, const GameManagers& man
   auto& hint =
       widgets.Label(screen, "Hint", {{0.5f, 0}, {0, 330}, {1000, 80}}, "TAP THE CROOKED ONES!", HintFontSize);
   manager.animationFinger = &hint.GetGameObject();
-  ContinuePanelBuilder::Build(scene, screen, manager, managers.audio);
+  ContinuePanelBuilder::Build(scene, screen, manager, &audio);
 }
 
 }  // namespace
 
-AligningMiniGameManager& AligningBuilder::Build(engine::Scene& scene, const GameManagers& managers,
+AligningMiniGameManager& AligningBuilder::Build(engine::Scene& scene, Managers::AudioManager& audio,
                                                 const Vector3& position) {
   GameObject& root = scene.CreateGameObject(ObjectName);
   root.GetTransform().SetPosition(position);
   auto& manager = root.AddComponent<AligningMiniGameManager>();
 
-  GameObject& cameraObject = Child(scene, root, "Aligning Camera", CameraPosition);
-  cameraObject.GetTransform().LookAt(position + GridCenter);
-  auto& camera = cameraObject.AddComponent<engine::render::Camera>();
-  camera.SetFieldOfView(CameraFieldOfView);
-  camera.SetClearColor(RoomAir);
-  GameObject& lamp = Child(scene, root, "Wall Lamp", {0, 0, 0});
+  SetParts::Camera(scene, root, "Aligning Camera", CameraPosition, position + GridCenter, CameraFieldOfView,
+                   RoomAir);
+  GameObject& lamp = SetParts::Child(scene, root, "Wall Lamp", {0, 0, 0});
   lamp.GetTransform().LookAt(lamp.GetTransform().GetPosition() + LampDirection);
   lamp.AddComponent<engine::render::Light>().SetIntensity(LampIntensity);
 
   BuildWall(root);
-  manager.slotsParent = &Child(scene, root, SlotsName, GridCenter);
+  manager.slotsParent = &SetParts::Child(scene, root, SlotsName, GridCenter);
   manager.slotsBoundSize = BoundSize;
   manager.slotPrefab = SlotTemplate();
   manager.itemPrefabs = ItemPrefabs();
-  GameObject& confetti = Child(scene, root, "Confetti", GridCenter + Vector3(0, BoundSize.y / 2, -1));
+  GameObject& confetti =
+      SetParts::Child(scene, root, "Confetti", GridCenter + Vector3(0, BoundSize.y / 2, -1));
   confetti.AddComponent<engine::render::ParticleSystem>(Confetti).Play();
   confetti.SetActive(false);
   manager.confetti = &confetti;
-  BuildScreen(scene, root, managers, manager);
+  BuildScreen(scene, root, audio, manager);
   return manager;
 }
 
@@ -168,7 +161,7 @@ MiniGames::MiniGameModule AligningBuilder::Module() {
   module.name = "Aligning";
   module.kinds = {Enums::MiniGameStateType::Aligning};
   module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
-    return Build(scene, managers);
+    return Build(scene, *managers.audio);
   };
   module.checkParameters = [](Enums::MiniGameStateType, const std::string& parameters) {
     return MiniGames::Aligning::AligningGrid::ParametersProblem(parameters);

@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "game/MiniGames/Aligning/AligningMiniGameManager.h"
 #include "game/MiniGames/MiniGameModule.h"
-#include "game/Scene/ManagersBuilder.h"
+#include "game/Scene/SharedManagerTypes.h"
 
 namespace Brindle::Scene {
 
@@ -21,7 +21,7 @@ class AligningBuilder {
   static constexpr const char* SlotsName = "Slots";
 
   static MiniGames::Aligning::AligningMiniGameManager& Build(engine::Scene& scene,
-                                                             const GameManagers& managers,
+                                                             Managers::AudioManager& audio,
                                                              const engine::Vector3& position = Place);
   // The aligning entry of the mini-game module table.
   static MiniGames::MiniGameModule Module();

@@ -14,8 +14,10 @@
 #include "game/Scene/CatchingGoodsTemplates.h"
 #include "game/Scene/ContinuePanelBuilder.h"
 #include "game/Scene/ConveyorLineParts.h"
+#include "game/Scene/ManagersBuilder.h"
 #include "game/Scene/ModelParts.h"
 #include "game/Scene/ScreensWidgets.h"
+#include "game/Scene/SetParts.h"
 
 namespace Brindle::Scene {
 
@@ -75,7 +77,7 @@ constexpr float HintFontSize = 54;
 
 GameObject& Trigger(engine::Scene& scene, GameObject& parent, const std::string& name, const Vector3& center,
                     const Vector3& size) {
-  GameObject& object = ConveyorLineParts::Child(scene, parent, name, center);
+  GameObject& object = SetParts::Child(scene, parent, name, center);
   auto& box = object.AddComponent<engine::physics::BoxCollider>();
   box.SetSize(size);
   box.SetTrigger(true);
@@ -97,7 +99,7 @@ void BuildRoom(engine::Scene& scene, GameObject& root) {
 }
 
 GameObject& BuildCart(engine::Scene& scene, GameObject& root) {
-  GameObject& cart = ConveyorLineParts::Child(scene, root, "Cart", CartPlace);
+  GameObject& cart = SetParts::Child(scene, root, "Cart", CartPlace);
   const auto wall = [&](const std::string& name, const Vector3& center, const Vector3& size,
                         const Color& color) {
     GameObject& part = ConveyorLineParts::Solid(scene, cart, name, center, size);
@@ -121,30 +123,27 @@ GameObject& BuildCart(engine::Scene& scene, GameObject& root) {
   return cart;
 }
 
-void BuildScreen(engine::Scene& scene, GameObject& root, const GameManagers& managers,
+void BuildScreen(engine::Scene& scene, GameObject& root, Managers::AudioManager& audio,
                  CatchingMiniGameManager& manager) {
   ScreensWidgets widgets(scene);
   GameObject& screen = engine::ui::CreateUiObject(scene, "CatchingView", &root.GetTransform());
   screen.AddComponent<engine::ui::Canvas>();
   manager.hintText = &widgets.Label(screen, "Hint", {{0.5f, 1}, {0, -300}, {1000, 150}},
                                     "HOLD AND SLIDE\nTO CATCH THE GOODS", HintFontSize);
-  ContinuePanelBuilder::Build(scene, screen, manager, managers.audio);
+  ContinuePanelBuilder::Build(scene, screen, manager, &audio);
 }
 
 }  // namespace
 
-CatchingMiniGameManager& CatchingBuilder::Build(engine::Scene& scene, const GameManagers& managers,
+CatchingMiniGameManager& CatchingBuilder::Build(engine::Scene& scene, Managers::AudioManager& audio,
                                                 const Vector3& position) {
   GameObject& root = scene.CreateGameObject(ObjectName);
   root.GetTransform().SetPosition(position);
   auto& manager = root.AddComponent<CatchingMiniGameManager>();
 
-  GameObject& cameraObject = ConveyorLineParts::Child(scene, root, "Catching Camera", CameraPosition);
-  cameraObject.GetTransform().LookAt(position + CameraTarget);
-  auto& camera = cameraObject.AddComponent<engine::render::Camera>();
-  camera.SetFieldOfView(CameraFieldOfView);
-  camera.SetClearColor(RoomAir);
-  GameObject& lamp = ConveyorLineParts::Child(scene, root, "Chute Lamp", {0, 0, 0});
+  SetParts::Camera(scene, root, "Catching Camera", CameraPosition, position + CameraTarget, CameraFieldOfView,
+                   RoomAir);
+  GameObject& lamp = SetParts::Child(scene, root, "Chute Lamp", {0, 0, 0});
   lamp.GetTransform().LookAt(lamp.GetTransform().GetPosition() + LampDirection);
   lamp.AddComponent<engine::render::Light>().SetIntensity(LampIntensity);
 
@@ -156,12 +155,12 @@ CatchingMiniGameManager& CatchingBuilder::Build(engine::Scene& scene, const Game
   Trigger(scene, root, CatchingItemBehaviour::SnapTriggerName, SnapCenter, SnapSize);
   Trigger(scene, root, CatchingMiniGameManager::RaycastTargetName, PlayAreaCenter, PlayAreaSize);
   manager.cart = &BuildCart(scene, root);
-  manager.spawnPosition = &ConveyorLineParts::Child(scene, root, "Spawn Position", SpawnPoint);
+  manager.spawnPosition = &SetParts::Child(scene, root, "Spawn Position", SpawnPoint);
   manager.spawnInterval = SpawnInterval;
   manager.itemPrefabs = CatchingGoodsTemplates::Build();
   manager.playArea = {position + Bounds.min, position + Bounds.max};
   manager.arrivalTimeout = ArrivalTimeout;
-  BuildScreen(scene, root, managers, manager);
+  BuildScreen(scene, root, audio, manager);
   return manager;
 }
 
@@ -170,7 +169,7 @@ MiniGames::MiniGameModule CatchingBuilder::Module() {
   module.name = "Catching";
   module.kinds = {Enums::MiniGameStateType::Catching};
   module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
-    return Build(scene, managers);
+    return Build(scene, *managers.audio);
   };
   module.makeStrategy = [] { return std::make_shared<Automation::CatchingStrategy>(); };
   return module;

@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "game/MiniGames/Catching/CatchingMiniGameManager.h"
 #include "game/MiniGames/MiniGameModule.h"
-#include "game/Scene/ManagersBuilder.h"
+#include "game/Scene/SharedManagerTypes.h"
 
 namespace Brindle::Scene {
 
@@ -19,7 +19,7 @@ class CatchingBuilder {
   static constexpr engine::Vector3 Place{-90, 0, -100};
 
   static MiniGames::Catching::CatchingMiniGameManager& Build(engine::Scene& scene,
-                                                             const GameManagers& managers,
+                                                             Managers::AudioManager& audio,
                                                              const engine::Vector3& position = Place);
   // The catching entry of the mini-game module table.
   static MiniGames::MiniGameModule Module();

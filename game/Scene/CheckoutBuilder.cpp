@@ -29,6 +29,7 @@
 #include "game/MiniGames/Scanning/StopSensor.h"
 #include "game/Scene/CheckoutCustomersBuilder.h"
 #include "game/Scene/CheckoutScreenBuilder.h"
+#include "game/Scene/ManagersBuilder.h"
 #include "game/Scene/ModelParts.h"
 
 namespace Brindle::Scene {
@@ -211,7 +212,7 @@ Conveyor BuildConveyor(engine::Scene& scene, GameObject& root) {
   return parts;
 }
 
-void BuildDollarParticles(engine::Scene& scene, GameObject& root, const GameManagers& managers) {
+void BuildDollarParticles(engine::Scene& scene, GameObject& root, Managers::ApplicationManager& application) {
   GameObject& fountain = Child(scene, root, "Dollar Particles", DollarFountainPosition);
   int index = 0;
   for (const Color& green : DollarGreens) {
@@ -229,13 +230,13 @@ void BuildDollarParticles(engine::Scene& scene, GameObject& root, const GameMana
   }
   fountain.SetActive(false);
   auto& binder = root.AddComponent<DataBinding::DollarParticleActivityBinder>();
-  binder.dataContext = managers.application;
+  binder.dataContext = &application;
   binder.particles = &fountain;
 }
 
 }  // namespace
 
-ScanningMiniGameManager& CheckoutBuilder::Build(engine::Scene& scene, const GameManagers& managers) {
+ScanningMiniGameManager& CheckoutBuilder::Build(engine::Scene& scene, const SharedManagers& managers) {
   SetCollisionRules(scene);
   GameObject& root = scene.CreateGameObject(ObjectName);
   auto& manager = root.AddComponent<ScanningMiniGameManager>();
@@ -254,7 +255,7 @@ ScanningMiniGameManager& CheckoutBuilder::Build(engine::Scene& scene, const Game
   GameObject& rotatorObject = Child(scene, holder, "Rotator", RotatorPosition);
   auto& provider = holder.AddComponent<MiniGames::Scanning::HoldingItemProvider>();
   auto& rotation = root.AddComponent<MiniGames::Scanning::RotationManager>();
-  rotation.applicationManager = managers.application;
+  rotation.applicationManager = &managers.application;
   rotation.scanningMiniGameManager = &manager;
   rotation.mainCamera = &camera;
   rotation.rotatorParent = &rotatorParent;
@@ -268,9 +269,9 @@ ScanningMiniGameManager& CheckoutBuilder::Build(engine::Scene& scene, const Game
   scannerRest.GetTransform().SetLocalScale(Vector3(ScannerScale));
   scannerRest.GetTransform().SetEulerAngles(ScannerRestEuler);
   auto& scannerSkin = scannerRest.AddComponent<Behaviours::SwitchScannerSkinBehaviour>();
-  scannerSkin.prefabsManager = managers.prefabs;
+  scannerSkin.prefabsManager = &managers.prefabs;
   auto& scannerBinder = scanner.AddComponent<DataBinding::ScannerActivityBinder>();
-  scannerBinder.dataContext = managers.playerPrefs;
+  scannerBinder.dataContext = &managers.playerPrefs;
   scannerBinder.switchScannerSkinBehaviour = &scannerSkin;
   auto& motion = scanner.AddComponent<MessageReceivers::ScanMotionMessageReceiver>();
   motion.holdingItemProvider = &provider;
@@ -283,24 +284,24 @@ ScanningMiniGameManager& CheckoutBuilder::Build(engine::Scene& scene, const Game
   cart.GetTransform().SetLocalScale(Vector3(GoodsScale / 2));
   cart.GetTransform().SetEulerAngles({0, 160, 0});
   auto& cartSkin = cart.AddComponent<Behaviours::SwitchCartSkinBehaviour>();
-  cartSkin.prefabsManager = managers.prefabs;
+  cartSkin.prefabsManager = &managers.prefabs;
   auto& cartBinder = cart.AddComponent<DataBinding::CartActivityBinder>();
-  cartBinder.dataContext = managers.playerPrefs;
+  cartBinder.dataContext = &managers.playerPrefs;
   cartBinder.switchCartSkinBehaviour = &cartSkin;
 
   auto& customers = CheckoutCustomersBuilder::Build(scene, root);
   customers.scanningMiniGameManager = &manager;
 
-  conveyor.spawner->applicationManager = managers.application;
+  conveyor.spawner->applicationManager = &managers.application;
   conveyor.spawner->scanningMiniGameManager = &manager;
-  conveyor.spawner->playerPrefsManager = managers.playerPrefs;
-  conveyor.spawner->prefabsManager = managers.prefabs;
+  conveyor.spawner->playerPrefsManager = &managers.playerPrefs;
+  conveyor.spawner->prefabsManager = &managers.prefabs;
 
-  manager.masterDataManager = managers.masterData;
-  manager.prefabsManager = managers.prefabs;
-  manager.playerPrefsManager = managers.playerPrefs;
+  manager.masterDataManager = &managers.masterData;
+  manager.prefabsManager = &managers.prefabs;
+  manager.playerPrefsManager = &managers.playerPrefs;
   manager.rotationManager = &rotation;
-  manager.audioManager = managers.audio;
+  manager.audioManager = &managers.audio;
   manager.stopSensor = conveyor.sensor;
   manager.randomCustomerBehaviour = &customers;
   manager.mainCamera = &cameraObject;
@@ -308,8 +309,8 @@ ScanningMiniGameManager& CheckoutBuilder::Build(engine::Scene& scene, const Game
   manager.scannerInTime = ScannerInTime;
   manager.scannerOutTime = ScannerOutTime;
 
-  BuildDollarParticles(scene, root, managers);
-  CheckoutScreenBuilder::Build(scene, root, managers, manager, rotation);
+  BuildDollarParticles(scene, root, managers.application);
+  CheckoutScreenBuilder::Build(scene, root, managers.application, managers.audio, manager, rotation);
   return manager;
 }
 
@@ -319,7 +320,8 @@ MiniGames::MiniGameModule CheckoutBuilder::Module() {
   module.kinds = {Enums::MiniGameStateType::Scanning, Enums::MiniGameStateType::ScanningVIP};
   module.vipKinds = {Enums::MiniGameStateType::ScanningVIP};
   module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
-    auto& manager = Build(scene, managers);
+    auto& manager = Build(scene, {*managers.application, *managers.audio, *managers.masterData,
+                                  *managers.playerPrefs, *managers.prefabs});
     manager.GetGameObject().GetTransform().SetPosition(Place);
     manager.GetGameObject().GetTransform().SetEulerAngles(FacingEuler);
     return manager;

@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "game/MiniGames/MiniGameModule.h"
 #include "game/MiniGames/Scanning/ScanningMiniGameManager.h"
-#include "game/Scene/ManagersBuilder.h"
+#include "game/Scene/SharedManagerTypes.h"
 #include "game/Scene/StoreLayout.h"
 
 namespace Brindle::Scene {
@@ -22,10 +22,19 @@ class CheckoutBuilder {
   static constexpr engine::Vector3 Place{0, 0, StoreLayout::EntranceZ - 2.6f};
   static constexpr engine::Vector3 FacingEuler{0, 180, 0};
 
+  // The shared managers the till uses.
+  struct SharedManagers {
+    Managers::ApplicationManager& application;
+    Managers::AudioManager& audio;
+    Managers::MasterDataManager& masterData;
+    Managers::PlayerPrefsManager& playerPrefs;
+    Managers::PrefabsManager& prefabs;
+  };
+
   // Builds the till at the origin. Call inside Scene::BuildDeferred after ManagersBuilder::Build; the
   // caller adds the manager to the flow's mini-game managers.
   static MiniGames::Scanning::ScanningMiniGameManager& Build(engine::Scene& scene,
-                                                             const GameManagers& managers);
+                                                             const SharedManagers& managers);
   // The checkout's entry of the mini-game module table: both checkout kinds, built at Place.
   static MiniGames::MiniGameModule Module();
 };

@@ -150,12 +150,13 @@ void BuildTutorialMessages(engine::Scene& scene, GameObject& screen, Views::InGa
 
 }  // namespace
 
-void CheckoutScreenBuilder::Build(engine::Scene& scene, GameObject& checkout, const GameManagers& managers,
+void CheckoutScreenBuilder::Build(engine::Scene& scene, GameObject& checkout,
+                                  Managers::ApplicationManager& application, Managers::AudioManager& audio,
                                   MiniGames::Scanning::ScanningMiniGameManager& manager,
                                   MiniGames::Scanning::RotationManager& rotation) {
   auto& viewModel = scene.CreateGameObject("ScanningMiniGameViewModel", &checkout.GetTransform())
                         .AddComponent<ViewModels::ScanningMiniGameViewModel>();
-  viewModel.applicationManager = managers.application;
+  viewModel.applicationManager = &application;
   viewModel.scanningMiniGameManager = &manager;
   viewModel.rotationManager = &rotation;
 
@@ -163,7 +164,7 @@ void CheckoutScreenBuilder::Build(engine::Scene& scene, GameObject& checkout, co
   screen.AddComponent<engine::ui::Canvas>();
   auto& view = screen.AddComponent<Views::InGameView>();
   view.dataContext = &viewModel;
-  view.audioManager = managers.audio;
+  view.audioManager = &audio;
   BuildScoreBar(scene, screen, view);
   BuildTutorialMessages(scene, screen, view);
   TutorialClipBuilder::Build(scene, screen, view, {TutorialTexts[0], TutorialTexts[1], TutorialTexts[2]});

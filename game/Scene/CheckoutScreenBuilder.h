@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "game/MiniGames/Scanning/RotationManager.h"
 #include "game/MiniGames/Scanning/ScanningMiniGameManager.h"
-#include "game/Scene/ManagersBuilder.h"
+#include "game/Scene/SharedManagerTypes.h"
 
 namespace Brindle::Scene {
 
@@ -13,7 +13,8 @@ namespace Brindle::Scene {
 class CheckoutScreenBuilder {
  public:
   // Builds the screen and its view model under the checkout's object.
-  static void Build(engine::Scene& scene, engine::GameObject& checkout, const GameManagers& managers,
+  static void Build(engine::Scene& scene, engine::GameObject& checkout,
+                    Managers::ApplicationManager& application, Managers::AudioManager& audio,
                     MiniGames::Scanning::ScanningMiniGameManager& manager,
                     MiniGames::Scanning::RotationManager& rotation);
 };

@@ -18,8 +18,10 @@
 #include "game/MiniGames/Collecting/Character.h"
 #include "game/MiniGames/Collecting/CollectingHudView.h"
 #include "game/Scene/ContinuePanelBuilder.h"
+#include "game/Scene/ManagersBuilder.h"
 #include "game/Scene/ModelParts.h"
 #include "game/Scene/ScreensWidgets.h"
+#include "game/Scene/SetParts.h"
 
 namespace Brindle::Scene {
 
@@ -70,17 +72,10 @@ const CollectingMiniGameManager::CartSpot CartSpots[] = {
 
 constexpr int HudSortOrder = 5;
 
-GameObject& Child(engine::Scene& scene, GameObject& parent, const std::string& name,
-                  const Vector3& localPosition) {
-  GameObject& child = scene.CreateGameObject(name, &parent.GetTransform());
-  child.GetTransform().SetLocalPosition(localPosition);
-  return child;
-}
-
 void BuildLot(engine::Scene& scene, GameObject& root) {
   auto asphalt = ModelParts::Paint("Asphalt", {1, 1, 1, 1});
   asphalt->SetTexture(engine::render::textures::Checker(64, 8, Asphalt, AsphaltLight));
-  GameObject& floor = Child(scene, root, "Car Park", {0, -LotSize.y / 2, 0});
+  GameObject& floor = SetParts::Child(scene, root, "Car Park", {0, -LotSize.y / 2, 0});
   floor.AddComponent<engine::physics::BoxCollider>().SetSize(LotSize);
   ModelParts::Part(floor, "Surface", ModelParts::Share(meshes::Box(LotSize)), asphalt, {0, 0, 0});
   const auto line = ModelParts::Share(meshes::Box({0.08f, 0.01f, 2.2f}));
@@ -103,7 +98,7 @@ void BuildLot(engine::Scene& scene, GameObject& root) {
       {{halfX, CurbHeight / 2, 0}, {CurbThickness, CurbHeight, LotSize.z}},
   };
   for (const Edge& edge : edges) {
-    GameObject& object = Child(scene, root, "Curb", edge.center);
+    GameObject& object = SetParts::Child(scene, root, "Curb", edge.center);
     object.AddComponent<engine::physics::BoxCollider>().SetSize(edge.size);
     ModelParts::Part(object, "Stone", ModelParts::Share(meshes::Box(edge.size)), curb, {0, 0, 0});
   }
@@ -116,41 +111,43 @@ engine::Template CartTemplate() {
   const auto steel = ModelParts::Paint("Cart Steel", CartSteel);
   const auto red = ModelParts::Paint("Cart Handle", CartHandle);
   const auto black = ModelParts::Paint("Cart Wheel", Wheel);
-  return {"Loose Cart", [=](GameObject& cart) {
-            engine::Scene& scene = cart.GetScene();
-            auto& box = cart.AddComponent<engine::physics::BoxCollider>();
-            box.SetSize(CartSize);
-            box.SetCenter({0, CartSize.y / 2, 0});
-            auto& body = cart.AddComponent<engine::physics::Rigidbody>();
-            body.SetMass(CartMass);
-            body.SetDrag(CartDrag);
-            body.SetConstraints(engine::physics::RigidbodyConstraints::FreezeRotation);
-            auto& behaviour = cart.AddComponent<MiniGames::Collecting::Cart>();
-            // Child 0 the model, 1 the back piece, 2 the front piece: collecting takes 1 and 2 away.
-            GameObject& model = Child(scene, cart, "Model", {0, 0, 0});
-            ModelParts::Part(model, "Basket", basket, steel, {0, 0.7f, 0.05f});
-            // The red handle is at the back, where the cart is picked up.
-            ModelParts::Part(model, "Handle", handle, red, {0, 1.05f, -0.55f});
-            for (const float x : {-0.3f, 0.3f}) {
-              for (const float z : {-0.4f, 0.45f})
-                ModelParts::Part(model, "Wheel", wheel, black, {x, 0.08f, z}, {0, 0, 90});
-            }
-            GameObject& back = Child(scene, cart, "Back", {0, CartSize.y / 2, -CartSize.z / 2 - 0.15f});
-            auto& backBox = back.AddComponent<engine::physics::BoxCollider>();
-            backBox.SetSize(ContactPieceSize);
-            backBox.SetTrigger(true);
-            back.AddComponent<MiniGames::Collecting::CartBackTrigger>().cart = &behaviour;
-            GameObject& front = Child(scene, cart, "Front", {0, CartSize.y / 2, CartSize.z / 2 + 0.15f});
-            auto& frontBox = front.AddComponent<engine::physics::BoxCollider>();
-            frontBox.SetSize(ContactPieceSize);
-            frontBox.SetTrigger(true);
-            front.AddComponent<MiniGames::Collecting::CartFrontTrigger>().cart = &behaviour;
-          }};
+  return {
+      "Loose Cart", [=](GameObject& cart) {
+        engine::Scene& scene = cart.GetScene();
+        auto& box = cart.AddComponent<engine::physics::BoxCollider>();
+        box.SetSize(CartSize);
+        box.SetCenter({0, CartSize.y / 2, 0});
+        auto& body = cart.AddComponent<engine::physics::Rigidbody>();
+        body.SetMass(CartMass);
+        body.SetDrag(CartDrag);
+        body.SetConstraints(engine::physics::RigidbodyConstraints::FreezeRotation);
+        auto& behaviour = cart.AddComponent<MiniGames::Collecting::Cart>();
+        // Child 0 the model, 1 the back piece, 2 the front piece: collecting takes 1 and 2 away.
+        GameObject& model = SetParts::Child(scene, cart, "Model", {0, 0, 0});
+        ModelParts::Part(model, "Basket", basket, steel, {0, 0.7f, 0.05f});
+        // The red handle is at the back, where the cart is picked up.
+        ModelParts::Part(model, "Handle", handle, red, {0, 1.05f, -0.55f});
+        for (const float x : {-0.3f, 0.3f}) {
+          for (const float z : {-0.4f, 0.45f})
+            ModelParts::Part(model, "Wheel", wheel, black, {x, 0.08f, z}, {0, 0, 90});
+        }
+        GameObject& back = SetParts::Child(scene, cart, "Back", {0, CartSize.y / 2, -CartSize.z / 2 - 0.15f});
+        auto& backBox = back.AddComponent<engine::physics::BoxCollider>();
+        backBox.SetSize(ContactPieceSize);
+        backBox.SetTrigger(true);
+        back.AddComponent<MiniGames::Collecting::CartBackTrigger>().cart = &behaviour;
+        GameObject& front =
+            SetParts::Child(scene, cart, "Front", {0, CartSize.y / 2, CartSize.z / 2 + 0.15f});
+        auto& frontBox = front.AddComponent<engine::physics::BoxCollider>();
+        frontBox.SetSize(ContactPieceSize);
+        frontBox.SetTrigger(true);
+        front.AddComponent<MiniGames::Collecting::CartFrontTrigger>().cart = &behaviour;
+      }};
 }
 
 engine::physics::Rigidbody& BuildCharacter(engine::Scene& scene, GameObject& root,
                                            CollectingMiniGameManager& manager) {
-  GameObject& object = Child(scene, root, "Character", CharacterStart);
+  GameObject& object = SetParts::Child(scene, root, "Character", CharacterStart);
   auto& box = object.AddComponent<engine::physics::BoxCollider>();
   box.SetSize(CharacterSize);
   box.SetCenter({0, CharacterSize.y / 2, 0});
@@ -160,23 +157,23 @@ engine::physics::Rigidbody& BuildCharacter(engine::Scene& scene, GameObject& roo
   body.SetMass(CharacterMass);
   body.SetDrag(CharacterDrag);
   body.SetConstraints(engine::physics::RigidbodyConstraints::FreezeRotation);
-  GameObject& model = Child(scene, object, "Model", {0, 0, 0});
+  GameObject& model = SetParts::Child(scene, object, "Model", {0, 0, 0});
   ModelParts::Part(model, "Body", ModelParts::Share(meshes::Capsule(0.3f, 1.1f)),
                    ModelParts::Paint("Vest", Vest), {0, 0.7f, 0});
   ModelParts::Part(model, "Head", ModelParts::Share(meshes::Sphere(0.22f)),
                    ModelParts::Paint("Skin", SkinTone), {0, 1.45f, 0});
-  Child(scene, object, "Chain Mark", ChainMark);
+  SetParts::Child(scene, object, "Chain Mark", ChainMark);
   object.AddComponent<MiniGames::Collecting::Character>().manager = &manager;
   return body;
 }
 
-void BuildHud(engine::Scene& scene, GameObject& root, const GameManagers& managers,
-              CollectingMiniGameManager& manager) {
+void BuildHud(engine::Scene& scene, GameObject& root, Managers::ApplicationManager& application,
+              Managers::AudioManager& audio, CollectingMiniGameManager& manager) {
   GameObject& screen = engine::ui::CreateUiObject(scene, "Collecting View", &root.GetTransform());
   screen.AddComponent<engine::ui::Canvas>().SetSortOrder(HudSortOrder);
   ScreensWidgets widgets(scene);
   auto& hud = screen.AddComponent<MiniGames::Collecting::CollectingHudView>();
-  hud.applicationManager = managers.application;
+  hud.applicationManager = &application;
   hud.manager = &manager;
   hud.countText = &widgets.Label(screen, "Cart Count", {{0.5f, 1}, {0, -300}, {700, 100}}, "CARTS 0 / 0", 72);
   hud.clockText = &widgets.Label(screen, "Clock", {{0.5f, 1}, {0, -400}, {400, 90}}, "0:00", 64);
@@ -184,29 +181,28 @@ void BuildHud(engine::Scene& scene, GameObject& root, const GameManagers& manage
   widgets.Label(hint, "Hint Text", {{0.5f, 0.5f}, {0, 0}, {960, 120}},
                 "Drag to walk into the red handle of each cart!", 48);
   hud.hint = &hint;
-  ContinuePanelBuilder::Build(scene, screen, manager, managers.audio);
+  ContinuePanelBuilder::Build(scene, screen, manager, &audio);
 }
 
 }  // namespace
 
-CollectingMiniGameManager& CollectingBuilder::Build(engine::Scene& scene, const GameManagers& managers) {
+CollectingMiniGameManager& CollectingBuilder::Build(engine::Scene& scene,
+                                                    Managers::ApplicationManager& application,
+                                                    Managers::AudioManager& audio) {
   GameObject& root = scene.CreateGameObject(ObjectName);
   auto& manager = root.AddComponent<CollectingMiniGameManager>();
-  GameObject& cameraObject = Child(scene, root, "Collecting Camera", CameraPosition);
-  cameraObject.GetTransform().LookAt(CameraTarget);
-  auto& camera = cameraObject.AddComponent<engine::render::Camera>();
-  camera.SetFieldOfView(CameraFieldOfView);
-  camera.SetClearColor(SkyBlue);
+  SetParts::Camera(scene, root, "Collecting Camera", CameraPosition, CameraTarget, CameraFieldOfView,
+                   SkyBlue);
 
   BuildLot(scene, root);
-  GameObject& park = Child(scene, root, "Loose Carts", {0, 0, 0});
+  GameObject& park = SetParts::Child(scene, root, "Loose Carts", {0, 0, 0});
   manager.character = &BuildCharacter(scene, root, manager);
   manager.forceMultiplier = ForceMultiplier;
   manager.cartStackingSpan = CartStackingSpan;
   manager.cartParent = &park;
   manager.cartPrefab = CartTemplate();
   manager.cartSpots.assign(std::begin(CartSpots), std::end(CartSpots));
-  BuildHud(scene, root, managers, manager);
+  BuildHud(scene, root, application, audio, manager);
   return manager;
 }
 
@@ -215,9 +211,7 @@ MiniGames::MiniGameModule CollectingBuilder::Module() {
   module.name = "Collecting";
   module.kinds = {Enums::MiniGameStateType::Collecting};
   module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
-    auto& manager = Build(scene, managers);
-    manager.GetGameObject().GetTransform().SetPosition(Place);
-    return manager;
+    return SetParts::PlaceAt(Build(scene, *managers.application, *managers.audio), Place);
   };
   module.makeStrategy = [] { return std::make_shared<Automation::CollectingStrategy>(); };
   return module;

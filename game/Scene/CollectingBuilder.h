@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "game/MiniGames/Collecting/CollectingMiniGameManager.h"
 #include "game/MiniGames/MiniGameModule.h"
-#include "game/Scene/ManagersBuilder.h"
+#include "game/Scene/SharedManagerTypes.h"
 
 namespace Brindle::Scene {
 
@@ -17,7 +17,8 @@ class CollectingBuilder {
   static constexpr engine::Vector3 Place{40, 0, 40};
 
   static MiniGames::Collecting::CollectingMiniGameManager& Build(engine::Scene& scene,
-                                                                 const GameManagers& managers);
+                                                                 Managers::ApplicationManager& application,
+                                                                 Managers::AudioManager& audio);
   static MiniGames::MiniGameModule Module();
 };
 

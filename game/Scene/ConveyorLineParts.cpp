@@ -7,6 +7,7 @@
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/ProceduralTextures.h"
 #include "game/Scene/ModelParts.h"
+#include "game/Scene/SetParts.h"
 
 namespace Brindle::Scene {
 
@@ -19,17 +20,10 @@ constexpr float RibsPerUnit = 1.5f;
 
 }  // namespace
 
-engine::GameObject& ConveyorLineParts::Child(engine::Scene& scene, engine::GameObject& parent,
-                                             const std::string& name, const engine::Vector3& localPosition) {
-  engine::GameObject& child = scene.CreateGameObject(name, &parent.GetTransform());
-  child.GetTransform().SetLocalPosition(localPosition);
-  return child;
-}
-
 engine::GameObject& ConveyorLineParts::Solid(engine::Scene& scene, engine::GameObject& parent,
                                              const std::string& name, const engine::Vector3& center,
                                              const engine::Vector3& size) {
-  engine::GameObject& solid = Child(scene, parent, name, center);
+  engine::GameObject& solid = SetParts::Child(scene, parent, name, center);
   solid.AddComponent<engine::physics::BoxCollider>().SetSize(size);
   return solid;
 }
@@ -38,7 +32,7 @@ MiniGames::Scanning::ConveyorScript& ConveyorLineParts::Belt(engine::Scene& scen
                                                              const engine::Vector3& topCenter, float width,
                                                              float length, float speed) {
   engine::GameObject& belt =
-      Child(scene, parent, "Main Conveyor", topCenter - engine::Vector3{0, BeltThickness / 2, 0});
+      SetParts::Child(scene, parent, "Main Conveyor", topCenter - engine::Vector3{0, BeltThickness / 2, 0});
   // The belt carries along its local -y: turned a quarter about x, that is world -z.
   belt.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), engine::Vector3{1, 0, 0}));
   const engine::Vector3 size{width, length, BeltThickness};

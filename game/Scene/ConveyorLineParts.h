@@ -9,12 +9,9 @@
 
 namespace Brindle::Scene {
 
-// Set pieces the conveyor-line games share: plain children, solid boxes, and a running belt.
+// Set pieces the conveyor-line games share: solid boxes and a running belt.
 class ConveyorLineParts {
  public:
-  // An empty child at a local position.
-  static engine::GameObject& Child(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
-                                   const engine::Vector3& localPosition);
   // A child with a solid box collider of the given size.
   static engine::GameObject& Solid(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
                                    const engine::Vector3& center, const engine::Vector3& size);

@@ -24,7 +24,9 @@
 #include "game/MiniGames/Curling/StoneWallTriggerBehaviour.h"
 #include "game/MiniGames/Curling/TargetBehaviour.h"
 #include "game/Scene/CurlingScreenBuilder.h"
+#include "game/Scene/ManagersBuilder.h"
 #include "game/Scene/ModelParts.h"
+#include "game/Scene/SetParts.h"
 #include "game/Scene/StoreLayout.h"
 #include "game/UI/NumberFormat.h"
 
@@ -111,13 +113,6 @@ constexpr Color Ice{0.90f, 0.96f, 1.0f, 1};
 constexpr Color Rail{0.25f, 0.55f, 0.95f, 1};
 constexpr Color Leg{0.55f, 0.58f, 0.64f, 1};
 
-GameObject& Child(engine::Scene& scene, GameObject& parent, const std::string& name,
-                  const Vector3& localPosition) {
-  GameObject& child = scene.CreateGameObject(name, &parent.GetTransform());
-  child.GetTransform().SetLocalPosition(localPosition);
-  return child;
-}
-
 // A visible box that the stone collides with, on a layer, with its surface.
 GameObject& Slab(GameObject& parent, const std::string& name, const Vector3& center, const Vector3& size,
                  const Color& color, int layer, const physics::PhysicsMaterial& surface) {
@@ -152,7 +147,7 @@ void SetCollisionRules(engine::Scene& scene) {
 }
 
 void BuildDeck(engine::Scene& scene, GameObject& root) {
-  GameObject& lane = Child(scene, root, "Lane", {0, 0, 0});
+  GameObject& lane = SetParts::Child(scene, root, "Lane", {0, 0, 0});
   const float length = LaneFrontZ - LaneBackZ;
   const float middle = (LaneFrontZ + LaneBackZ) / 2;
   Slab(lane, "Lane Floor", {0, -DeckThickness / 2, middle}, {LaneWidth, DeckThickness, length}, Ice,
@@ -179,7 +174,7 @@ void BuildDeck(engine::Scene& scene, GameObject& root) {
 
 std::vector<engine::Ref<MiniGames::Curling::TargetBehaviour>> BuildRings(engine::Scene& scene,
                                                                          GameObject& root) {
-  GameObject& rings = Child(scene, root, "Targets", {0, 0, TargetZ});
+  GameObject& rings = SetParts::Child(scene, root, "Targets", {0, 0, TargetZ});
   std::vector<engine::Ref<MiniGames::Curling::TargetBehaviour>> targets;
   for (std::size_t index = 0; index < Rings.size(); ++index) {
     const Ring& ring = Rings[index];
@@ -203,7 +198,7 @@ std::vector<engine::Ref<MiniGames::Curling::TargetBehaviour>> BuildRings(engine:
     // The label lies on the ring's near side, flat on the ice and readable from the camera.
     const float inner = index + 1 < Rings.size() ? Rings[index + 1].radius : 0;
     const float labelZ = ring.jackpot ? 0 : -(ring.radius + inner) / 2;
-    GameObject& label = Child(scene, zone, name + " Label", {0, RingThickness, labelZ});
+    GameObject& label = SetParts::Child(scene, zone, name + " Label", {0, RingThickness, labelZ});
     label.GetTransform().SetLocalEulerAngles({90, 0, 0});
     auto& text = label.AddComponent<engine::render::WorldText>();
     text.SetText(UI::NumberFormat::Thousands(ring.score));
@@ -218,9 +213,9 @@ std::vector<engine::Ref<MiniGames::Curling::TargetBehaviour>> BuildRings(engine:
 }
 
 MiniGames::Curling::StoneBehaviour& BuildStone(engine::Scene& scene, GameObject& root,
-                                               const GameManagers& managers) {
-  GameObject& parent = Child(scene, root, "Stone Parent", {0, 0, 0});
-  GameObject& stone = Child(scene, parent, "Stone", {0, StoneRadius, 0});
+                                               const CurlingBuilder::SharedManagers& managers) {
+  GameObject& parent = SetParts::Child(scene, root, "Stone Parent", {0, 0, 0});
+  GameObject& stone = SetParts::Child(scene, parent, "Stone", {0, StoneRadius, 0});
   stone.SetLayer(Constants::Layers::CurlingStone());
   auto& body = stone.AddComponent<physics::Rigidbody>();
   body.SetMass(StoneMass);
@@ -231,18 +226,19 @@ MiniGames::Curling::StoneBehaviour& BuildStone(engine::Scene& scene, GameObject&
   auto& slick = stone.AddComponent<physics::SphereCollider>();
   slick.SetRadius(StoneRadius);
   slick.SetMaterial(IceSurface);
-  GameObject& box = Child(scene, stone, "Tumble Box", {0, TumbleBoxSize.y / 2 - StoneRadius + 0.05f, 0});
+  GameObject& box =
+      SetParts::Child(scene, stone, "Tumble Box", {0, TumbleBoxSize.y / 2 - StoneRadius + 0.05f, 0});
   auto& tumbleBox = box.AddComponent<physics::BoxCollider>();
   tumbleBox.SetSize(TumbleBoxSize);
   tumbleBox.SetMaterial(TumbleGrip);
 
-  GameObject& wallTrigger = Child(scene, stone, "Wall Trigger", {0, 0, 0});
+  GameObject& wallTrigger = SetParts::Child(scene, stone, "Wall Trigger", {0, 0, 0});
   wallTrigger.SetLayer(Constants::Layers::CurlingStoneWallTrigger());
   auto& wallSphere = wallTrigger.AddComponent<physics::SphereCollider>();
   wallSphere.SetRadius(WallTriggerRadius);
   wallSphere.SetTrigger(true);
   wallTrigger.AddComponent<MiniGames::Curling::StoneWallTriggerBehaviour>();
-  GameObject& targetTrigger = Child(scene, stone, "Target Trigger", {0, 0, 0});
+  GameObject& targetTrigger = SetParts::Child(scene, stone, "Target Trigger", {0, 0, 0});
   targetTrigger.SetLayer(Constants::Layers::CurlingStoneTargetTrigger());
   auto& targetSphere = targetTrigger.AddComponent<physics::SphereCollider>();
   targetSphere.SetRadius(TargetTriggerRadius);
@@ -250,31 +246,30 @@ MiniGames::Curling::StoneBehaviour& BuildStone(engine::Scene& scene, GameObject&
   targetTrigger.AddComponent<MiniGames::Curling::StoneTargetTriggerBehaviour>();
 
   // The stone wears the player's cart: one display model per cart skin.
-  GameObject& skins = Child(scene, stone, "Stone Skins", {0, -StoneRadius, 0});
+  GameObject& skins = SetParts::Child(scene, stone, "Stone Skins", {0, -StoneRadius, 0});
   skins.GetTransform().SetLocalScale(Vector3(CartScale));
   for (const auto& [name, model] :
-       Behaviours::SkinModels::Instantiate(skins, *managers.prefabs->CartPrefabs()))
+       Behaviours::SkinModels::Instantiate(skins, *managers.prefabs.CartPrefabs()))
     Behaviours::SkinModels::MakeDisplayOnly(*model);
-  skins.AddComponent<MiniGames::Curling::StoneActivityBinder>().dataContext = managers.playerPrefs;
+  skins.AddComponent<MiniGames::Curling::StoneActivityBinder>().dataContext = &managers.playerPrefs;
   return stone.AddComponent<MiniGames::Curling::StoneBehaviour>();
 }
 
 engine::render::Camera& BuildCamera(engine::Scene& scene, GameObject& root, CurlingMiniGameManager& manager) {
-  GameObject& cameraObject = Child(scene, root, "Curling Camera", CameraOffset);
-  cameraObject.GetTransform().LookAt(root.GetTransform().TransformPoint(CameraTarget));
-  auto& camera = cameraObject.AddComponent<engine::render::Camera>();
-  camera.SetFieldOfView(CameraFieldOfView);
-  camera.SetClearColor(ShopAir);
-  cameraObject.AddComponent<MiniGames::Curling::FollowingCameraBehaviour>().curlingMiniGameManager = &manager;
+  auto& camera =
+      SetParts::Camera(scene, root, "Curling Camera", CameraOffset,
+                       root.GetTransform().TransformPoint(CameraTarget), CameraFieldOfView, ShopAir);
+  camera.GetGameObject().AddComponent<MiniGames::Curling::FollowingCameraBehaviour>().curlingMiniGameManager =
+      &manager;
   return camera;
 }
 
 // The ceiling decorations hang in the lane camera's view; a binder outside the lane hides them
 // while curling is the current mini-game.
-void BuildCeilingBinder(engine::Scene& scene, const GameManagers& managers) {
+void BuildCeilingBinder(engine::Scene& scene, Managers::ApplicationManager& application) {
   auto& binder = scene.CreateGameObject("Jackpot Curling Activity Binder")
                      .AddComponent<MiniGames::Curling::JackpotCurlingActivityBinder>();
-  binder.dataContext = managers.application;
+  binder.dataContext = &application;
   for (const char* place : {"Lights Place", "FlagsAndFans Place"}) {
     if (GameObject* parent = scene.Find(place)) binder.ceilDecorParents.emplace_back(parent);
   }
@@ -282,7 +277,7 @@ void BuildCeilingBinder(engine::Scene& scene, const GameManagers& managers) {
 
 }  // namespace
 
-CurlingMiniGameManager& CurlingBuilder::Build(engine::Scene& scene, const GameManagers& managers) {
+CurlingMiniGameManager& CurlingBuilder::Build(engine::Scene& scene, const SharedManagers& managers) {
   SetCollisionRules(scene);
   GameObject& root = scene.CreateGameObject(ObjectName);
   root.GetTransform().SetPosition(Place);
@@ -295,8 +290,8 @@ CurlingMiniGameManager& CurlingBuilder::Build(engine::Scene& scene, const GameMa
   MiniGames::Curling::StoneBehaviour& stone = BuildStone(scene, root, managers);
   manager.stoneParent = &stone.GetTransform().GetParent()->GetGameObject();
   BuildCamera(scene, root, manager);
-  CurlingScreenBuilder::Build(scene, root, managers, manager);
-  BuildCeilingBinder(scene, managers);
+  CurlingScreenBuilder::Build(scene, root, managers.application, manager);
+  BuildCeilingBinder(scene, managers.application);
 
   manager.gravity = TumbleGravity;
   manager.throwingForceMultiplier = {0, ThrowingForce};
@@ -322,7 +317,7 @@ MiniGames::MiniGameModule CurlingBuilder::Module() {
   // The background shoppers stay away while the stone is thrown.
   module.showsShoppers = false;
   module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
-    return Build(scene, managers);
+    return Build(scene, {*managers.application, *managers.playerPrefs, *managers.prefabs});
   };
   module.makeStrategy = [] { return std::make_shared<Automation::CurlingStrategy>(); };
   return module;

@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "game/MiniGames/Curling/CurlingMiniGameManager.h"
 #include "game/MiniGames/MiniGameModule.h"
-#include "game/Scene/ManagersBuilder.h"
+#include "game/Scene/SharedManagerTypes.h"
 
 namespace Brindle::Scene {
 
@@ -25,10 +25,17 @@ class CurlingBuilder {
   static constexpr engine::Vector2 PullAreaMin{0.15f, 0.05f};
   static constexpr engine::Vector2 PullAreaMax{0.85f, 0.45f};
 
+  // The shared managers the lane uses.
+  struct SharedManagers {
+    Managers::ApplicationManager& application;
+    Managers::PlayerPrefsManager& playerPrefs;
+    Managers::PrefabsManager& prefabs;
+  };
+
   // Builds the lane at Place. Call inside Scene::BuildDeferred after the store; the caller adds the
   // manager to the flow's mini-game managers.
   static MiniGames::Curling::CurlingMiniGameManager& Build(engine::Scene& scene,
-                                                           const GameManagers& managers);
+                                                           const SharedManagers& managers);
   // The curling entry of the mini-game module table.
   static MiniGames::MiniGameModule Module();
 };

@@ -117,12 +117,13 @@ void BuildResultBanner(ScreensWidgets& widgets, GameObject& screen,
 
 }  // namespace
 
-void CurlingScreenBuilder::Build(engine::Scene& scene, GameObject& curling, const GameManagers& managers,
+void CurlingScreenBuilder::Build(engine::Scene& scene, GameObject& curling,
+                                 Managers::ApplicationManager& application,
                                  MiniGames::Curling::CurlingMiniGameManager& manager) {
   ScreensWidgets widgets(scene);
   GameObject& screen = engine::ui::CreateUiObject(scene, "Curling View", &curling.GetTransform());
   screen.AddComponent<engine::ui::Canvas>();
-  screen.AddComponent<MiniGames::Curling::CurlingScreenActivityBinder>().dataContext = managers.application;
+  screen.AddComponent<MiniGames::Curling::CurlingScreenActivityBinder>().dataContext = &application;
   BuildBanner(widgets, screen, manager);
   BuildPullArea(widgets, screen, manager);
   BuildResultBanner(widgets, screen, manager);

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/MiniGames/Curling/CurlingMiniGameManager.h"
-#include "game/Scene/ManagersBuilder.h"
+#include "game/Scene/SharedManagerTypes.h"
 
 namespace Brindle::Scene {
 
@@ -13,7 +13,8 @@ namespace Brindle::Scene {
 class CurlingScreenBuilder {
  public:
   // Builds the screen under the curling object and hands its widgets to the manager.
-  static void Build(engine::Scene& scene, engine::GameObject& curling, const GameManagers& managers,
+  static void Build(engine::Scene& scene, engine::GameObject& curling,
+                    Managers::ApplicationManager& application,
                     MiniGames::Curling::CurlingMiniGameManager& manager);
 };
 

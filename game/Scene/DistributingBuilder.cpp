@@ -15,8 +15,10 @@
 #include "game/Scene/ContinuePanelBuilder.h"
 #include "game/Scene/ConveyorLineParts.h"
 #include "game/Scene/DistributingGoodsTemplates.h"
+#include "game/Scene/ManagersBuilder.h"
 #include "game/Scene/ModelParts.h"
 #include "game/Scene/ScreensWidgets.h"
+#include "game/Scene/SetParts.h"
 
 namespace Brindle::Scene {
 
@@ -90,7 +92,7 @@ GameObject& Pad(engine::Scene& scene, GameObject& root, const std::string& name,
   ModelParts::Part(pad, "Top", ModelParts::Share(meshes::RoundedBox(PadSize, 0.1f)),
                    ModelParts::Paint(name, color), {0, 0, 0});
   GameObject& area =
-      ConveyorLineParts::Child(scene, pad, name + " Area", {0, PadSize.y / 2 + PadTriggerSize.y / 2, 0});
+      SetParts::Child(scene, pad, name + " Area", {0, PadSize.y / 2 + PadTriggerSize.y / 2, 0});
   auto& trigger = area.AddComponent<engine::physics::BoxCollider>();
   trigger.SetSize(PadTriggerSize);
   trigger.SetTrigger(true);
@@ -101,7 +103,7 @@ GameObject& Pad(engine::Scene& scene, GameObject& root, const std::string& name,
 
 DistributingArmBehaviour& Arm(engine::Scene& scene, GameObject& root, const std::string& name,
                               const ArmPlace& place, const engine::Template& symbol) {
-  GameObject& arm = ConveyorLineParts::Child(scene, root, name, place.pivot);
+  GameObject& arm = SetParts::Child(scene, root, name, place.pivot);
   arm.GetTransform().SetLocalEulerAngles({0, place.defaultAngleY, 0});
   auto& trigger = arm.AddComponent<engine::physics::BoxCollider>();
   trigger.SetSize(ArmSize);
@@ -118,8 +120,7 @@ DistributingArmBehaviour& Arm(engine::Scene& scene, GameObject& root, const std:
   auto& behaviour = arm.AddComponent<DistributingArmBehaviour>();
   behaviour.defaultAngleY = place.defaultAngleY;
   behaviour.flippedAngleY = place.flippedAngleY;
-  GameObject& symbolPlace =
-      ConveyorLineParts::Child(scene, arm, name + " Symbol", {0, ArmSize.y, ArmLength / 2});
+  GameObject& symbolPlace = SetParts::Child(scene, arm, name + " Symbol", {0, ArmSize.y, ArmLength / 2});
   scene.Instantiate(symbol, &symbolPlace.GetTransform(), symbolPlace.GetTransform().GetPosition());
   return behaviour;
 }
@@ -132,7 +133,7 @@ void BuildRoom(engine::Scene& scene, GameObject& root) {
   ModelParts::Part(floor, "Surface", ModelParts::Share(meshes::Box(FloorSize)), tiles, {0, 0, 0});
 }
 
-void BuildScreen(engine::Scene& scene, GameObject& root, const GameManagers& managers,
+void BuildScreen(engine::Scene& scene, GameObject& root, Managers::AudioManager& audio,
                  DistributingMiniGameManager& manager) {
   ScreensWidgets widgets(scene);
   GameObject& screen = engine::ui::CreateUiObject(scene, "DistributingView", &root.GetTransform());
@@ -140,30 +141,27 @@ void BuildScreen(engine::Scene& scene, GameObject& root, const GameManagers& man
   // At the top, clear of the line and of the banner.
   manager.hintText = &widgets.Label(screen, "Hint", {{0.5f, 1}, {0, -300}, {1000, 150}},
                                     "TAP TO SWAP THE ARMS\nMATCH THE SYMBOLS", HintFontSize);
-  ContinuePanelBuilder::Build(scene, screen, manager, managers.audio);
+  ContinuePanelBuilder::Build(scene, screen, manager, &audio);
 }
 
 }  // namespace
 
-DistributingMiniGameManager& DistributingBuilder::Build(engine::Scene& scene, const GameManagers& managers,
+DistributingMiniGameManager& DistributingBuilder::Build(engine::Scene& scene, Managers::AudioManager& audio,
                                                         const Vector3& position) {
   GameObject& root = scene.CreateGameObject(ObjectName);
   root.GetTransform().SetPosition(position);
   auto& manager = root.AddComponent<DistributingMiniGameManager>();
 
-  GameObject& cameraObject = ConveyorLineParts::Child(scene, root, "Distributing Camera", CameraPosition);
-  cameraObject.GetTransform().LookAt(position + CameraTarget);
-  auto& camera = cameraObject.AddComponent<engine::render::Camera>();
-  camera.SetFieldOfView(CameraFieldOfView);
-  camera.SetClearColor(RoomAir);
-  GameObject& lamp = ConveyorLineParts::Child(scene, root, "Room Lamp", {0, 0, 0});
+  SetParts::Camera(scene, root, "Distributing Camera", CameraPosition, position + CameraTarget,
+                   CameraFieldOfView, RoomAir);
+  GameObject& lamp = SetParts::Child(scene, root, "Room Lamp", {0, 0, 0});
   lamp.GetTransform().LookAt(lamp.GetTransform().GetPosition() + LampDirection);
   lamp.AddComponent<engine::render::Light>().SetIntensity(LampIntensity);
 
   BuildRoom(scene, root);
   manager.mainConveyors.emplace_back(
       &ConveyorLineParts::Belt(scene, root, {0, BeltTop, BeltMiddleZ}, BeltWidth, BeltLength, BeltSpeed));
-  manager.spawnPosition = &ConveyorLineParts::Child(scene, root, "Spawn Position", SpawnPoint);
+  manager.spawnPosition = &SetParts::Child(scene, root, "Spawn Position", SpawnPoint);
   manager.spawnInterval = SpawnInterval;
   manager.itemPrefabs = DistributingGoodsTemplates::Goods();
   manager.palette.assign(std::begin(Palette), std::end(Palette));
@@ -184,7 +182,7 @@ DistributingMiniGameManager& DistributingBuilder::Build(engine::Scene& scene, co
   manager.destinations.emplace_back(reject.GetComponent<DistributingDestinationBehaviour>());
   manager.playArea = {position + PlayArea.min, position + PlayArea.max};
   manager.arrivalTimeout = ArrivalTimeout;
-  BuildScreen(scene, root, managers, manager);
+  BuildScreen(scene, root, audio, manager);
   return manager;
 }
 
@@ -193,7 +191,7 @@ MiniGames::MiniGameModule DistributingBuilder::Module() {
   module.name = "Distributing";
   module.kinds = {Enums::MiniGameStateType::Distributing};
   module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
-    return Build(scene, managers);
+    return Build(scene, *managers.audio);
   };
   module.makeStrategy = [] { return std::make_shared<Automation::DistributingStrategy>(); };
   return module;

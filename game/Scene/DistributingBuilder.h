@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "game/MiniGames/Distributing/DistributingMiniGameManager.h"
 #include "game/MiniGames/MiniGameModule.h"
-#include "game/Scene/ManagersBuilder.h"
+#include "game/Scene/SharedManagerTypes.h"
 
 namespace Brindle::Scene {
 
@@ -19,7 +19,7 @@ class DistributingBuilder {
   static constexpr engine::Vector3 Place{90, 0, -100};
 
   static MiniGames::Distributing::DistributingMiniGameManager& Build(engine::Scene& scene,
-                                                                     const GameManagers& managers,
+                                                                     Managers::AudioManager& audio,
                                                                      const engine::Vector3& position = Place);
   // The distributing entry of the mini-game module table.
   static MiniGames::MiniGameModule Module();

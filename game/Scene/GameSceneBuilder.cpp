@@ -70,7 +70,8 @@ GameScene GameSceneBuilder::Build(engine::app::Application& application, const G
     startup.Mark("master data and managers");
     if (parts.afterManagers) parts.afterManagers(scene, built.managers);
     if (wanted(GamePart::Store)) {
-      built.store = StoreBuilder::Build(scene, managers);
+      built.store =
+          StoreBuilder::Build(scene, {*managers.masterData, *managers.interior, managers.application});
       StoreBuilder::ApplyLighting(application.GetRenderSystem().Settings());
       managers.application->mainLight = built.store.mainLight;
       managers.application->interiorUpdationObjects = built.store.interiorUpdationObjects;
@@ -78,9 +79,15 @@ GameScene GameSceneBuilder::Build(engine::app::Application& application, const G
     }
     if (wanted(GamePart::MiniGames)) BuildMiniGames(scene, managers, parts.miniGames);
     startup.Mark("mini-game areas");
-    if (wanted(GamePart::Screens)) built.screens = ScreensBuilder::Build(scene, managers);
-    if (wanted(GamePart::SkinStands)) built.skinScreen = SkinStandsBuilder::Build(scene, managers);
-    if (wanted(GamePart::UpgradeScreen)) built.upgradeView = &UpgradeScreenBuilder::Build(scene, managers);
+    if (wanted(GamePart::Screens))
+      built.screens = ScreensBuilder::Build(scene, {*managers.mainViewModel, *managers.audio},
+                                            *managers.rewardScannerSkin, *managers.rewardCartSkin);
+    if (wanted(GamePart::SkinStands))
+      built.skinScreen = SkinStandsBuilder::Build(
+          scene, {*managers.application, *managers.audio, *managers.masterData, *managers.playerPrefs,
+                  *managers.prefabs, *managers.skins, *managers.mainViewModel});
+    if (wanted(GamePart::UpgradeScreen))
+      built.upgradeView = &UpgradeScreenBuilder::Build(scene, {*managers.mainViewModel, *managers.audio});
     if (wanted(GamePart::HouseAdScreen)) built.platformScreens = HouseAdScreenBuilder::Build(scene);
     managers.reporter->printStages = parts.options.autoplay;
     managers.reporter->stageLimit = parts.options.stages;

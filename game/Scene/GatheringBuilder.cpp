@@ -17,8 +17,10 @@
 #include "game/MiniGames/Gathering/GatheringGoalBehaviour.h"
 #include "game/MiniGames/Gathering/GatheringGravityEffectCubeBehaviour.h"
 #include "game/MiniGames/Gathering/GatheringHudView.h"
+#include "game/Scene/ManagersBuilder.h"
 #include "game/Scene/ModelParts.h"
 #include "game/Scene/ScreensWidgets.h"
+#include "game/Scene/SetParts.h"
 
 namespace Brindle::Scene {
 
@@ -91,13 +93,6 @@ const MiniGames::Scanning::IndexColorPair Palette[] = {
 constexpr Color HudText{1, 1, 1, 1};
 constexpr int HudSortOrder = 5;
 
-GameObject& Child(engine::Scene& scene, GameObject& parent, const std::string& name,
-                  const Vector3& localPosition) {
-  GameObject& child = scene.CreateGameObject(name, &parent.GetTransform());
-  child.GetTransform().SetLocalPosition(localPosition);
-  return child;
-}
-
 void Solid(GameObject& object, const Vector3& size) {
   object.AddComponent<engine::physics::BoxCollider>().SetSize(size);
 }
@@ -105,7 +100,7 @@ void Solid(GameObject& object, const Vector3& size) {
 void BuildBoard(engine::Scene& scene, GameObject& root, GameObject& board) {
   auto top = ModelParts::Paint("Stockroom Table", {1, 1, 1, 1});
   top->SetTexture(engine::render::textures::Wood(128, TableTop, TableDark));
-  GameObject& floor = Child(scene, root, "Board Floor", {0, -BoardSize.y / 2, 0});
+  GameObject& floor = SetParts::Child(scene, root, "Board Floor", {0, -BoardSize.y / 2, 0});
   Solid(floor, BoardSize);
   ModelParts::Part(floor, "Top", ModelParts::Share(meshes::Box(BoardSize)), top, {0, 0, 0});
 
@@ -129,10 +124,10 @@ void BuildBoard(engine::Scene& scene, GameObject& root, GameObject& board) {
       {"BR", {BoardSize.x / 2, y, -BoardSize.z / 2}, Chamfer},
   };
   // An unseen lid just over the pusher keeps cubes squeezed between it and a wall from popping out.
-  GameObject& lid = Child(scene, board, "Lid", {0, LidHeight + WallThickness / 2, 0});
+  GameObject& lid = SetParts::Child(scene, board, "Lid", {0, LidHeight + WallThickness / 2, 0});
   Solid(lid, {BoardSize.x + 2 * WallThickness, WallThickness, BoardSize.z + 2 * WallThickness});
   for (const Wall& wall : walls) {
-    GameObject& object = Child(scene, board, wall.name, wall.center);
+    GameObject& object = SetParts::Child(scene, board, wall.name, wall.center);
     // The corners are cut off diagonally, so no cube can be wedged where the pusher cannot get behind it.
     if (wall.size == Chamfer) object.GetTransform().SetLocalEulerAngles({0, 45, 0});
     Solid(object, wall.size);
@@ -145,7 +140,7 @@ MiniGames::Gathering::GatheringGoalBehaviour& BuildGoal(engine::Scene& scene, Ga
   ModelParts::Part(root, "Hole", ModelParts::Share(meshes::Cylinder(GoalRadius, 0.02f, 32)),
                    ModelParts::Paint("Hole", HoleDark), GoalPosition);
   GameObject& goalObject =
-      Child(scene, root, MiniGames::Gathering::GatheringCubeBehaviour::GoalName, GoalPosition);
+      SetParts::Child(scene, root, MiniGames::Gathering::GatheringCubeBehaviour::GoalName, GoalPosition);
   auto& trigger = goalObject.AddComponent<engine::physics::BoxCollider>();
   trigger.SetSize(GoalTriggerSize);
   trigger.SetTrigger(true);
@@ -167,7 +162,7 @@ MiniGames::Gathering::GatheringGoalBehaviour& BuildGoal(engine::Scene& scene, Ga
 }
 
 MiniGames::Gathering::GatheringCollectorBehaviour& BuildCollector(engine::Scene& scene, GameObject& root) {
-  GameObject& object = Child(scene, root, "Collector", CollectorStart);
+  GameObject& object = SetParts::Child(scene, root, "Collector", CollectorStart);
   Solid(object, CollectorSize);
   auto& body = object.AddComponent<engine::physics::Rigidbody>();
   body.SetMass(CollectorMass);
@@ -180,7 +175,7 @@ MiniGames::Gathering::GatheringCollectorBehaviour& BuildCollector(engine::Scene&
                    ModelParts::Paint("Pusher", PusherBlue), {0, 0, 0});
   ModelParts::Part(object, "Handle", ModelParts::Share(meshes::Cylinder(0.07f, 1.2f)),
                    ModelParts::Paint("Pusher Handle", PusherHandle), {0, 0.55f, -0.5f}, {-35, 0, 0});
-  GameObject& sensor = Child(scene, object, "Collector Trigger", {0, 0, 0});
+  GameObject& sensor = SetParts::Child(scene, object, "Collector Trigger", {0, 0, 0});
   auto& trigger = sensor.AddComponent<engine::physics::BoxCollider>();
   trigger.SetSize(CollectorTriggerSize);
   trigger.SetTrigger(true);
@@ -202,13 +197,13 @@ engine::Template CubeTemplate() {
           }};
 }
 
-void BuildHud(engine::Scene& scene, GameObject& root, const GameManagers& managers,
+void BuildHud(engine::Scene& scene, GameObject& root, Managers::ApplicationManager& application,
               GatheringMiniGameManager& manager) {
   GameObject& screen = engine::ui::CreateUiObject(scene, "Gathering View", &root.GetTransform());
   screen.AddComponent<engine::ui::Canvas>().SetSortOrder(HudSortOrder);
   ScreensWidgets widgets(scene);
   auto& hud = screen.AddComponent<MiniGames::Gathering::GatheringHudView>();
-  hud.applicationManager = managers.application;
+  hud.applicationManager = &application;
   hud.manager = &manager;
   hud.countText =
       &widgets.Label(screen, "Gathered Count", {{0.5f, 1}, {0, -300}, {700, 110}}, "0 / 0", 84, HudText);
@@ -228,19 +223,17 @@ void BuildHud(engine::Scene& scene, GameObject& root, const GameManagers& manage
 
 }  // namespace
 
-GatheringMiniGameManager& GatheringBuilder::Build(engine::Scene& scene, const GameManagers& managers) {
+GatheringMiniGameManager& GatheringBuilder::Build(engine::Scene& scene,
+                                                  Managers::ApplicationManager& application) {
   GameObject& root = scene.CreateGameObject(ObjectName);
   auto& manager = root.AddComponent<GatheringMiniGameManager>();
 
-  GameObject& cameraObject = Child(scene, root, "Gathering Camera", CameraPosition);
-  cameraObject.GetTransform().LookAt(CameraTarget);
-  auto& camera = cameraObject.AddComponent<engine::render::Camera>();
-  camera.SetFieldOfView(CameraFieldOfView);
-  camera.SetClearColor(StockroomAir);
+  SetParts::Camera(scene, root, "Gathering Camera", CameraPosition, CameraTarget, CameraFieldOfView,
+                   StockroomAir);
 
-  GameObject& board = Child(scene, root, "Board", {0, 0, 0});
+  GameObject& board = SetParts::Child(scene, root, "Board", {0, 0, 0});
   BuildBoard(scene, root, board);
-  GameObject& picture = Child(scene, board, "Picture", PictureCenter);
+  GameObject& picture = SetParts::Child(scene, board, "Picture", PictureCenter);
   BuildGoal(scene, root, manager);
 
   manager.collector = &BuildCollector(scene, root);
@@ -254,7 +247,7 @@ GatheringMiniGameManager& GatheringBuilder::Build(engine::Scene& scene, const Ga
   manager.cubeRotationLerpTMultiplier = CubeRotationLerpTMultiplier;
   manager.baseMaterial = ModelParts::Paint("Cube", {1, 1, 1, 1});
   manager.palette.assign(std::begin(Palette), std::end(Palette));
-  BuildHud(scene, root, managers, manager);
+  BuildHud(scene, root, application, manager);
   return manager;
 }
 
@@ -263,9 +256,7 @@ MiniGames::MiniGameModule GatheringBuilder::Module() {
   module.name = "Gathering";
   module.kinds = {Enums::MiniGameStateType::Gathering};
   module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
-    auto& manager = Build(scene, managers);
-    manager.GetGameObject().GetTransform().SetPosition(Place);
-    return manager;
+    return SetParts::PlaceAt(Build(scene, *managers.application), Place);
   };
   module.makeStrategy = [] { return std::make_shared<Automation::GatheringStrategy>(); };
   return module;

@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "game/MiniGames/Gathering/GatheringMiniGameManager.h"
 #include "game/MiniGames/MiniGameModule.h"
-#include "game/Scene/ManagersBuilder.h"
+#include "game/Scene/SharedManagerTypes.h"
 
 namespace Brindle::Scene {
 
@@ -17,7 +17,7 @@ class GatheringBuilder {
   static constexpr engine::Vector3 Place{-40, 0, 0};
 
   static MiniGames::Gathering::GatheringMiniGameManager& Build(engine::Scene& scene,
-                                                               const GameManagers& managers);
+                                                               Managers::ApplicationManager& application);
   static MiniGames::MiniGameModule Module();
 };
 

@@ -14,8 +14,10 @@
 #include "engine/ui/UiObjects.h"
 #include "game/Automation/MatchingStrategy.h"
 #include "game/Scene/GoodsTemplates.h"
+#include "game/Scene/ManagersBuilder.h"
 #include "game/Scene/ModelParts.h"
 #include "game/Scene/ScreensWidgets.h"
+#include "game/Scene/SetParts.h"
 
 namespace Brindle::Scene {
 
@@ -86,21 +88,14 @@ constexpr engine::render::ParticleSettings Fountain{
 
 constexpr float HintFontSize = 50;
 
-GameObject& Child(engine::Scene& scene, GameObject& parent, const std::string& name,
-                  const Vector3& localPosition) {
-  GameObject& child = scene.CreateGameObject(name, &parent.GetTransform());
-  child.GetTransform().SetLocalPosition(localPosition);
-  return child;
-}
-
 void Wall(engine::Scene& scene, GameObject& root, const std::string& name, const Vector3& center,
           const Vector3& size) {
-  GameObject& wall = Child(scene, root, name, center);
+  GameObject& wall = SetParts::Child(scene, root, name, center);
   wall.AddComponent<engine::physics::BoxCollider>().SetSize(size);
 }
 
 void BuildTable(engine::Scene& scene, GameObject& root) {
-  GameObject& table = Child(scene, root, "Table", {0, -TableSize.y / 2, 0});
+  GameObject& table = SetParts::Child(scene, root, "Table", {0, -TableSize.y / 2, 0});
   table.AddComponent<engine::physics::BoxCollider>().SetSize(TableSize);
   auto wood = ModelParts::Paint("Sorting Table", {1, 1, 1, 1});
   wood->SetTexture(textures::Stripes(64, 6, TableTop, TableGrain));
@@ -129,7 +124,7 @@ void BuildTray(engine::Scene& scene, GameObject& root) {
 }
 
 MatchingSlotBehaviour& BuildSlot(engine::Scene& scene, GameObject& root, const std::string& name, float x) {
-  GameObject& slot = Child(scene, root, name, {x, SlotHeight, SlotZ});
+  GameObject& slot = SetParts::Child(scene, root, name, {x, SlotHeight, SlotZ});
   auto& trigger = slot.AddComponent<engine::physics::BoxCollider>();
   trigger.SetSize(TriggerSize);
   trigger.SetCenter({0, TriggerSize.y / 2 - SlotHeight, 0});
@@ -172,18 +167,14 @@ void BuildScreen(engine::Scene& scene, GameObject& root, MatchingMiniGameManager
 
 }  // namespace
 
-MatchingMiniGameManager& MatchingBuilder::Build(engine::Scene& scene, const GameManagers&,
-                                                const Vector3& position) {
+MatchingMiniGameManager& MatchingBuilder::Build(engine::Scene& scene, const Vector3& position) {
   GameObject& root = scene.CreateGameObject(ObjectName);
   root.GetTransform().SetPosition(position);
   auto& manager = root.AddComponent<MatchingMiniGameManager>();
 
-  GameObject& cameraObject = Child(scene, root, "Matching Camera", CameraPosition);
-  cameraObject.GetTransform().LookAt(position + CameraTarget);
-  auto& camera = cameraObject.AddComponent<engine::render::Camera>();
-  camera.SetFieldOfView(CameraFieldOfView);
-  camera.SetClearColor(RoomAir);
-  GameObject& lamp = Child(scene, root, "Table Lamp", {0, 0, 0});
+  SetParts::Camera(scene, root, "Matching Camera", CameraPosition, position + CameraTarget, CameraFieldOfView,
+                   RoomAir);
+  GameObject& lamp = SetParts::Child(scene, root, "Table Lamp", {0, 0, 0});
   lamp.GetTransform().LookAt(lamp.GetTransform().GetPosition() + LampDirection);
   lamp.AddComponent<engine::render::Light>().SetIntensity(LampIntensity);
 
@@ -197,10 +188,10 @@ MatchingMiniGameManager& MatchingBuilder::Build(engine::Scene& scene, const Game
   separator.GetTransform().SetLocalScale({SeparatorRestScaleX, 1, 1});
   manager.slotSeparator = &separator;
   for (const float x : {-SlotX, SlotX}) {
-    GameObject& spout = Child(scene, root, "Fountain", {x, PadSize.y, SlotZ + PadSize.z / 2});
+    GameObject& spout = SetParts::Child(scene, root, "Fountain", {x, PadSize.y, SlotZ + PadSize.z / 2});
     manager.fountains.emplace_back(&spout.AddComponent<engine::render::ParticleSystem>(Fountain));
   }
-  manager.spawnPosition = &Child(scene, root, SpawnName, SpawnAt);
+  manager.spawnPosition = &SetParts::Child(scene, root, SpawnName, SpawnAt);
   manager.spawnInterval = SpawnInterval;
   manager.itemPrefabs = ItemPrefabs();
   BuildScreen(scene, root, manager);
@@ -211,8 +202,8 @@ MiniGames::MiniGameModule MatchingBuilder::Module() {
   MiniGames::MiniGameModule module;
   module.name = "Matching";
   module.kinds = {Enums::MiniGameStateType::Matching};
-  module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
-    return Build(scene, managers);
+  module.build = [](engine::Scene& scene, const GameManagers&) -> MiniGames::MiniGameManagerBase& {
+    return Build(scene);
   };
   module.makeStrategy = [] { return std::make_shared<Automation::MatchingStrategy>(); };
   return module;

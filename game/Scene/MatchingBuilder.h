@@ -4,7 +4,6 @@
 #include "engine/core/Scene.h"
 #include "game/MiniGames/Matching/MatchingMiniGameManager.h"
 #include "game/MiniGames/MiniGameModule.h"
-#include "game/Scene/ManagersBuilder.h"
 
 namespace Brindle::Scene {
 
@@ -22,7 +21,6 @@ class MatchingBuilder {
   static constexpr const char* SpawnName = "Spawn Position";
 
   static MiniGames::Matching::MatchingMiniGameManager& Build(engine::Scene& scene,
-                                                             const GameManagers& managers,
                                                              const engine::Vector3& position = Place);
   // The matching entry of the mini-game module table.
   static MiniGames::MiniGameModule Module();

@@ -9,14 +9,16 @@
 
 namespace Brindle::Scene {
 
-GameScreens ScreensBuilder::Build(engine::Scene& scene, const GameManagers& managers) {
+GameScreens ScreensBuilder::Build(engine::Scene& scene, const ScreenManagers& managers,
+                                  Behaviours::SwitchScannerSkinBehaviour& rewardScannerSkin,
+                                  Behaviours::SwitchCartSkinBehaviour& rewardCartSkin) {
   ScreensWidgets widgets(scene);
   GameScreens screens;
   screens.home = &ScreensHomeBuilder::Build(widgets, managers);
   screens.result = &ScreensResultBuilder::Build(widgets, managers);
-  screens.reward = &ScreensRewardBuilder::Build(widgets, managers);
+  screens.reward = &ScreensRewardBuilder::Build(widgets, managers, rewardScannerSkin, rewardCartSkin);
   screens.dailyReward = &ScreensDailyRewardBuilder::Build(widgets, managers);
-  screens.overlay = &ScreensOverlayBuilder::Build(widgets, managers);
+  screens.overlay = &ScreensOverlayBuilder::Build(widgets, managers.mainViewModel);
   return screens;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/core/Scene.h"
-#include "game/Scene/ManagersBuilder.h"
+#include "game/Scene/ScreenManagers.h"
+#include "game/Scene/SharedManagerTypes.h"
 #include "game/Views/AlwaysVisibleView.h"
 #include "game/Views/DailyRewardView.h"
 #include "game/Views/HomeView.h"
@@ -24,7 +25,9 @@ class ScreensBuilder {
   // Builds the title, result, reward and daily reward screens and the overlay over the main view
   // model, each on its own canvas, with every button wired to its view. Call inside
   // Scene::BuildDeferred, after the managers, so the views start with every reference set.
-  static GameScreens Build(engine::Scene& scene, const GameManagers& managers);
+  static GameScreens Build(engine::Scene& scene, const ScreenManagers& managers,
+                           Behaviours::SwitchScannerSkinBehaviour& rewardScannerSkin,
+                           Behaviours::SwitchCartSkinBehaviour& rewardCartSkin);
 };
 
 }  // namespace Brindle::Scene

@@ -20,11 +20,11 @@ using ScreenAnchors::Top;
 
 }  // namespace
 
-DailyRewardView& ScreensDailyRewardBuilder::Build(ScreensWidgets& widgets, const GameManagers& managers) {
+DailyRewardView& ScreensDailyRewardBuilder::Build(ScreensWidgets& widgets, const ScreenManagers& managers) {
   GameObject& screen = widgets.Screen("Daily Reward View", SortOrder);
   auto& view = screen.AddComponent<DailyRewardView>();
-  view.dataContext = managers.mainViewModel;
-  view.audioManager = managers.audio;
+  view.dataContext = &managers.mainViewModel;
+  view.audioManager = &managers.audio;
   GameObject& content = widgets.Group(screen, "Content");
   widgets.Backdrop(content, Palette::Dim);
 

@@ -63,11 +63,11 @@ Behaviours::HumanSilouhettesBehaviour& BuildCustomerRow(ScreensWidgets& widgets,
 
 }  // namespace
 
-HomeView& ScreensHomeBuilder::Build(ScreensWidgets& widgets, const GameManagers& managers) {
+HomeView& ScreensHomeBuilder::Build(ScreensWidgets& widgets, const ScreenManagers& managers) {
   GameObject& screen = widgets.Screen("Home View", SortOrder);
   auto& view = screen.AddComponent<HomeView>();
-  view.dataContext = managers.mainViewModel;
-  view.audioManager = managers.audio;
+  view.dataContext = &managers.mainViewModel;
+  view.audioManager = &managers.audio;
   GameObject& content = widgets.Group(screen, "Content");
 
   auto& dayPill = widgets.Sprite(content, "Day", {Top, {0, -265}, {520, 150}}, SpriteKind::RoundedRectangle,

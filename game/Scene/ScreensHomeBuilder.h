@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Scene/ManagersBuilder.h"
+#include "game/Scene/ScreenManagers.h"
 #include "game/Scene/ScreensWidgets.h"
 #include "game/Views/HomeView.h"
 
@@ -9,7 +9,7 @@ namespace Brindle::Scene {
 class ScreensHomeBuilder {
  public:
   // Lays out the title screen and wires its widgets and buttons to its view.
-  static Views::HomeView& Build(ScreensWidgets& widgets, const GameManagers& managers);
+  static Views::HomeView& Build(ScreensWidgets& widgets, const ScreenManagers& managers);
 };
 
 }  // namespace Brindle::Scene

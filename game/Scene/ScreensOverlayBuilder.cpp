@@ -19,10 +19,10 @@ constexpr float PraiseFontSize = 90;
 }  // namespace
 
 Views::AlwaysVisibleView& ScreensOverlayBuilder::Build(ScreensWidgets& widgets,
-                                                       const GameManagers& managers) {
+                                                       ViewModels::MainViewModel& mainViewModel) {
   GameObject& screen = widgets.Screen("Always Visible View", SortOrder);
   auto& view = screen.AddComponent<Views::AlwaysVisibleView>();
-  view.dataContext = managers.mainViewModel;
+  view.dataContext = &mainViewModel;
 
   auto& pill = widgets.Sprite(screen, "Coin Count", {{1, 1}, {-230, -115}, {410, 116}},
                               SpriteKind::RoundedRectangle, Palette::Pill);

@@ -115,11 +115,11 @@ void BuildClaimAdButton(ScreensWidgets& widgets, GameObject& content, ResultView
 
 }  // namespace
 
-ResultView& ScreensResultBuilder::Build(ScreensWidgets& widgets, const GameManagers& managers) {
+ResultView& ScreensResultBuilder::Build(ScreensWidgets& widgets, const ScreenManagers& managers) {
   GameObject& screen = widgets.Screen("Result View", SortOrder);
   auto& view = screen.AddComponent<ResultView>();
-  view.dataContext = managers.mainViewModel;
-  view.audioManager = managers.audio;
+  view.dataContext = &managers.mainViewModel;
+  view.audioManager = &managers.audio;
   GameObject& content = widgets.Group(screen, "Content");
   widgets.Backdrop(content, Palette::Dim);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Scene/ManagersBuilder.h"
+#include "game/Scene/ScreenManagers.h"
 #include "game/Scene/ScreensWidgets.h"
 #include "game/Views/ResultView.h"
 
@@ -9,7 +9,7 @@ namespace Brindle::Scene {
 class ScreensResultBuilder {
  public:
   // Lays out the result screen and wires its widgets and buttons to its view.
-  static Views::ResultView& Build(ScreensWidgets& widgets, const GameManagers& managers);
+  static Views::ResultView& Build(ScreensWidgets& widgets, const ScreenManagers& managers);
 };
 
 }  // namespace Brindle::Scene

@@ -69,13 +69,15 @@ GameObject& BuildReveal(ScreensWidgets& widgets, GameObject& content, RewardView
 
 }  // namespace
 
-RewardView& ScreensRewardBuilder::Build(ScreensWidgets& widgets, const GameManagers& managers) {
+RewardView& ScreensRewardBuilder::Build(ScreensWidgets& widgets, const ScreenManagers& managers,
+                                        Behaviours::SwitchScannerSkinBehaviour& scannerSkin,
+                                        Behaviours::SwitchCartSkinBehaviour& cartSkin) {
   GameObject& screen = widgets.Screen("Reward View", SortOrder);
   auto& view = screen.AddComponent<RewardView>();
-  view.dataContext = managers.mainViewModel;
-  view.audioManager = managers.audio;
-  view.scannerSkinDisplay = managers.rewardScannerSkin;
-  view.cartSkinDisplay = managers.rewardCartSkin;
+  view.dataContext = &managers.mainViewModel;
+  view.audioManager = &managers.audio;
+  view.scannerSkinDisplay = &scannerSkin;
+  view.cartSkinDisplay = &cartSkin;
   GameObject& content = widgets.Group(screen, "Content");
   // Opaque enough to hide the result screen, which stays up underneath.
   widgets.Backdrop(content, {0.05f, 0.04f, 0.12f, 1});
@@ -95,12 +97,10 @@ RewardView& ScreensRewardBuilder::Build(ScreensWidgets& widgets, const GameManag
 
   view.afterOpenTransform = &BuildReveal(widgets, content, view);
   view.beforeOpenTransform = &BuildClosedBox(widgets, content);
-  if (managers.rewardScannerSkin) {
-    if (engine::Transform* stand = managers.rewardScannerSkin->GetTransform().GetParent()) {
-      auto& spin = stand->GetGameObject().AddComponent<Behaviours::RotateBehaviour>();
-      spin.speed = StandSpin;
-      view.scannerRotateBehaviour = &spin;
-    }
+  if (engine::Transform* stand = scannerSkin.GetTransform().GetParent()) {
+    auto& spin = stand->GetGameObject().AddComponent<Behaviours::RotateBehaviour>();
+    spin.speed = StandSpin;
+    view.scannerRotateBehaviour = &spin;
   }
 
   auto& getGlow = widgets.Sprite(content, "Get Glow", {Bottom, {0, 560}, {820, 300}}, SpriteKind::Circle,

@@ -49,11 +49,11 @@ SettingsView::Switch Row(ScreensWidgets& widgets, GameObject& card, SettingsView
 }  // namespace
 
 SettingsView& ScreensSettingsBuilder::Build(ScreensWidgets& widgets, GameObject& screen, GameObject& content,
-                                            const GameManagers& managers) {
+                                            const ScreenManagers& managers) {
   GameObject& panel = widgets.Group(content, "SettingsPanel");
   auto& view = screen.AddComponent<SettingsView>();
-  view.dataContext = managers.mainViewModel;
-  view.audioManager = managers.audio;
+  view.dataContext = &managers.mainViewModel;
+  view.audioManager = &managers.audio;
   view.panel = &panel;
   widgets.Backdrop(panel, Palette::Dim);
   GameObject& card =

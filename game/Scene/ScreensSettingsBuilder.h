@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
-#include "game/Scene/ManagersBuilder.h"
+#include "game/Scene/ScreenManagers.h"
 #include "game/Scene/ScreensWidgets.h"
 #include "game/Views/SettingsView.h"
 
@@ -14,7 +14,7 @@ namespace Brindle::Scene {
 class ScreensSettingsBuilder {
  public:
   static Views::SettingsView& Build(ScreensWidgets& widgets, engine::GameObject& screen,
-                                    engine::GameObject& content, const GameManagers& managers);
+                                    engine::GameObject& content, const ScreenManagers& managers);
 };
 
 }  // namespace Brindle::Scene

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/render/PrimitiveMeshes.h"
-#include "engine/render/ProceduralTextures.h"
 #include "game/Scene/ModelParts.h"
+#include "game/Scene/SetParts.h"
 #include "game/Scene/SortingBoardParts.h"
 
 namespace Brindle::Scene {
@@ -17,7 +17,6 @@ using engine::GameObject;
 using engine::Vector3;
 using MiniGames::Shelving::ShelvingMiniGameManager;
 namespace meshes = engine::render::meshes;
-namespace textures = engine::render::textures;
 
 constexpr Vector3 SetFacing{0, 180, 0};
 
@@ -47,9 +46,7 @@ constexpr Vector3 FingertipAbove{0.06f, 0.5f, -0.32f};
 constexpr Vector3 CheckMarkOffset{UnitWidth / 2 + 0.04f, 0.05f, -0.4f};
 constexpr Vector3 ConfettiPosition{0, 0.2f, -0.8f};
 
-constexpr float FloorSize = 16;
 constexpr float BackWallZ = 1.2f;
-constexpr Vector3 BackWallSize{16, 7, 0.2f};
 
 constexpr Color ShelfWhite{0.94f, 0.94f, 0.92f, 1};
 constexpr Color ShelfBack{0.42f, 0.55f, 0.72f, 1};
@@ -62,18 +59,9 @@ constexpr Color WallPaint{0.95f, 0.9f, 0.8f, 1};
 const std::vector<std::string> GoodsNames = {"WaterBottle", "SodaBottle", "OilBottle",
                                              "SodaCan",     "MilkCarton", "PastaBox"};
 
-void BuildAisle(GameObject& root) {
-  auto floor = ModelParts::Paint("Aisle Floor", {1, 1, 1, 1});
-  floor->SetTexture(textures::Tiles(128, 4, FloorTile, FloorGrout));
-  floor->SetTextureScale({4, 4});
-  ModelParts::Part(root, "Floor", ModelParts::Share(meshes::Plane(FloorSize, FloorSize)), floor, {0, 0, 0});
-  ModelParts::Part(root, "Back Wall", ModelParts::Share(meshes::Box(BackWallSize)),
-                   ModelParts::Paint("Aisle Wall", WallPaint), {0, BackWallSize.y / 2, BackWallZ});
-}
-
 // The unit: two uprights, a back panel, a top, and a board with a price strip per shelf.
 void BuildUnit(GameObject& root) {
-  GameObject& unit = SortingBoardParts::Child(root.GetScene(), root, "Shelf Unit", {0, 0, 0});
+  GameObject& unit = SetParts::Child(root.GetScene(), root, "Shelf Unit", {0, 0, 0});
   const auto white = ModelParts::Paint("Shelf White", ShelfWhite);
   const auto upright = ModelParts::Share(meshes::Box({PanelThickness, UnitHeight, UnitDepth}));
   for (const float side : {-1.0f, 1.0f}) {
@@ -101,14 +89,14 @@ void BuildUnit(GameObject& root) {
 
 }  // namespace
 
-ShelvingMiniGameManager& ShelvingBuilder::Build(engine::Scene& scene, const GameManagers&) {
+ShelvingMiniGameManager& ShelvingBuilder::Build(engine::Scene& scene) {
   GameObject& root = scene.CreateGameObject(ObjectName);
   // Turned to face the sun, so the sides the camera sees are the lit ones.
   root.GetTransform().SetEulerAngles(SetFacing);
   auto& manager = root.AddComponent<ShelvingMiniGameManager>();
   auto& camera =
-      SortingBoardParts::Camera(scene, root, CameraPosition, CameraTarget, CameraFieldOfView, AisleAir);
-  BuildAisle(root);
+      SetParts::Camera(scene, root, "Camera", CameraPosition, CameraTarget, CameraFieldOfView, AisleAir);
+  SortingBoardParts::Room(root, "Aisle", FloorTile, FloorGrout, WallPaint, BackWallZ);
   BuildUnit(root);
 
   std::vector<GameObject*> checkMarks;
@@ -134,9 +122,7 @@ ShelvingMiniGameManager& ShelvingBuilder::Build(engine::Scene& scene, const Game
 MiniGames::MiniGameModule ShelvingBuilder::Module() {
   return SortingBoardParts::Module(
       "Shelving", Enums::MiniGameStateType::Shelving, ObjectName, Place,
-      [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::Sorting::SortingBoardManagerBase& {
-        return Build(scene, managers);
-      });
+      [](engine::Scene& scene) -> MiniGames::Sorting::SortingBoardManagerBase& { return Build(scene); });
 }
 
 }  // namespace Brindle::Scene

@@ -3,7 +3,6 @@
 #include "engine/core/Scene.h"
 #include "game/MiniGames/MiniGameModule.h"
 #include "game/MiniGames/Shelving/ShelvingMiniGameManager.h"
-#include "game/Scene/ManagersBuilder.h"
 
 namespace Brindle::Scene {
 
@@ -17,8 +16,7 @@ class ShelvingBuilder {
   static constexpr engine::Vector3 Place{-40, 0, 30};
 
   // Builds the stage area at the origin; call inside Scene::BuildDeferred after ManagersBuilder::Build.
-  static MiniGames::Shelving::ShelvingMiniGameManager& Build(engine::Scene& scene,
-                                                             const GameManagers& managers);
+  static MiniGames::Shelving::ShelvingMiniGameManager& Build(engine::Scene& scene);
   // The shelving entry of the mini-game module table, built at Place.
   static MiniGames::MiniGameModule Module();
 };

@@ -125,8 +125,8 @@ void PaintAsSilhouette(GameObject& model, SkinType type, Managers::PlayerPrefsMa
 }
 
 void BuildStand(GameObject& group, const engine::Template& skin, const layout::StandKind& kind,
-                const StandParts& parts, const GameManagers& managers, engine::render::Camera& camera,
-                ScreensWidgets& widgets) {
+                const StandParts& parts, const SkinStandsBuilder::SharedManagers& managers,
+                engine::render::Camera& camera, ScreensWidgets& widgets) {
   engine::Scene& scene = group.GetScene();
   GameObject& stand = scene.CreateGameObject("Stand " + skin.name, &group.GetTransform());
   // Placed and shown by the arrangement once the player's stage table is known.
@@ -140,14 +140,14 @@ void BuildStand(GameObject& group, const engine::Template& skin, const layout::S
   model.GetTransform().SetLocalScale(Vector3(kind.modelScale));
   model.GetTransform().SetLocalRotation(engine::EulerToQuaternion(kind.modelEuler));
   MakeSelectable(model, kind);
-  PaintAsSilhouette(model, kind.type, *managers.playerPrefs);
+  PaintAsSilhouette(model, kind.type, managers.playerPrefs);
 
   ModelParts::Part(stand, "Plinth", parts.plinth, parts.plinthPaint, {0, -layout::PlinthHeight / 2, 0});
   // The worn skin's plinth wears a gold ring.
   GameObject& halo =
       ModelParts::Part(stand, "Halo", parts.halo, parts.haloPaint, {0, -layout::PlinthHeight / 2, 0});
   auto& haloBinder = stand.AddComponent<DataBinding::HaloActivityBinder>();
-  haloBinder.dataContext = managers.playerPrefs;
+  haloBinder.dataContext = &managers.playerPrefs;
   haloBinder.skinType = kind.type;
   haloBinder.halo = &halo;
   haloBinder.target = &model;
@@ -155,21 +155,21 @@ void BuildStand(GameObject& group, const engine::Template& skin, const layout::S
   SkinStandsCanvas::Build(widgets, stand, kind, camera);
   auto& button = stand.AddComponent<Behaviours::Skins::SwitchSkinButtonBehaviour>();
   button.skinType = kind.type;
-  button.playerPrefsManager = managers.playerPrefs;
-  button.skinPossessionManager = managers.skins;
-  button.masterDataManager = managers.masterData;
+  button.playerPrefsManager = &managers.playerPrefs;
+  button.skinPossessionManager = &managers.skins;
+  button.masterDataManager = &managers.masterData;
 }
 
 GameObject& BuildStands(GameObject& shelf, const std::string& name,
                         const std::vector<engine::Template>& skins, const layout::StandKind& kind,
-                        const GameManagers& managers, engine::render::Camera& camera,
+                        const SkinStandsBuilder::SharedManagers& managers, engine::render::Camera& camera,
                         ScreensWidgets& widgets) {
   GameObject& group = shelf.GetScene().CreateGameObject(name, &shelf.GetTransform());
   const StandParts parts = MakeStandParts(kind);
   const int pages = (static_cast<int>(skins.size()) + kind.PerPage() - 1) / kind.PerPage();
   BuildShelfBoards(group, kind.rows, pages);
   auto& arrangement = group.AddComponent<Behaviours::Skins::SkinStandsArrangementBehaviour>();
-  arrangement.masterDataManager = managers.masterData;
+  arrangement.masterDataManager = &managers.masterData;
   arrangement.skinType = kind.type;
   // The first template is the default skin.
   if (!skins.empty()) arrangement.defaultSkinName = skins.front().name;
@@ -193,7 +193,7 @@ engine::render::Camera& BuildCamera(GameObject& room) {
 
 }  // namespace
 
-SkinScreen SkinStandsBuilder::Build(engine::Scene& scene, const GameManagers& managers) {
+SkinScreen SkinStandsBuilder::Build(engine::Scene& scene, const SharedManagers& managers) {
   SkinScreen screen;
   GameObject& room = scene.CreateGameObject("Change Skin Objects");
   room.GetTransform().SetPosition(layout::RoomOrigin);
@@ -206,22 +206,23 @@ SkinScreen SkinStandsBuilder::Build(engine::Scene& scene, const GameManagers& ma
   screen.shelf = &shelf;
   // One stand per template, in the authored order: the default skin first, later rewards after it.
   ScreensWidgets widgets(scene);
-  GameObject& scanners = BuildStands(shelf, "Scanner Stands", managers.prefabs->scannerPrefabs,
+  GameObject& scanners = BuildStands(shelf, "Scanner Stands", managers.prefabs.scannerPrefabs,
                                      layout::Scanners(), managers, camera, widgets);
-  GameObject& carts = BuildStands(shelf, "Cart Stands", managers.prefabs->cartPrefabs, layout::Carts(),
+  GameObject& carts = BuildStands(shelf, "Cart Stands", managers.prefabs.cartPrefabs, layout::Carts(),
                                   managers, camera, widgets);
 
   auto& selection = room.AddComponent<Behaviours::Skins::SkinSelectionRaycastBehaviour>();
-  selection.applicationManager = managers.application;
-  selection.playerPrefsManager = managers.playerPrefs;
-  selection.skinPossessionManager = managers.skins;
-  selection.audioManager = managers.audio;
+  selection.applicationManager = &managers.application;
+  selection.playerPrefsManager = &managers.playerPrefs;
+  selection.skinPossessionManager = &managers.skins;
+  selection.audioManager = &managers.audio;
   selection.changeSkinCamera = &camera;
 
-  screen.view = &SkinStandsScreenBuilder::Build(scene, managers, shelf, scanners, carts);
+  screen.view = &SkinStandsScreenBuilder::Build(scene, {managers.mainViewModel, managers.audio}, shelf,
+                                                scanners, carts);
   // Hidden until the flow opens the skin screen.
   room.SetActive(false);
-  managers.application->changeSkinObjects = &room;
+  managers.application.changeSkinObjects = &room;
   return screen;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
-#include "game/Scene/ManagersBuilder.h"
+#include "game/Scene/SharedManagerTypes.h"
 #include "game/Views/ChangeScannerSkinView.h"
 
 namespace Brindle::Scene {
@@ -20,10 +20,21 @@ struct SkinScreen {
 
 class SkinStandsBuilder {
  public:
+  // The shared managers the skin room and its screen use.
+  struct SharedManagers {
+    Managers::ApplicationManager& application;
+    Managers::AudioManager& audio;
+    Managers::MasterDataManager& masterData;
+    Managers::PlayerPrefsManager& playerPrefs;
+    Managers::PrefabsManager& prefabs;
+    Managers::SkinPossessionManager& skins;
+    ViewModels::MainViewModel& mainViewModel;
+  };
+
   // Builds the skin room (one stand per scanner and cart skin on a shelf, its camera and the touch
   // selection) under an inactive "Change Skin Objects" group, sets it as the flow's changeSkinObjects,
   // and builds the skin screen's canvas over it. Call inside Scene::BuildDeferred, after the managers.
-  static SkinScreen Build(engine::Scene& scene, const GameManagers& managers);
+  static SkinScreen Build(engine::Scene& scene, const SharedManagers& managers);
 };
 
 }  // namespace Brindle::Scene

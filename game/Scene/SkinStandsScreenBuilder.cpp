@@ -50,14 +50,14 @@ Tab BuildTab(ScreensWidgets& widgets, GameObject& content, ChangeScannerSkinView
 
 }  // namespace
 
-ChangeScannerSkinView& SkinStandsScreenBuilder::Build(engine::Scene& scene, const GameManagers& managers,
+ChangeScannerSkinView& SkinStandsScreenBuilder::Build(engine::Scene& scene, const ScreenManagers& managers,
                                                       GameObject& shelf, GameObject& scannerStands,
                                                       GameObject& cartStands) {
   ScreensWidgets widgets(scene);
   GameObject& screen = widgets.Screen("Change Scanner Skin View", SortOrder);
   auto& view = screen.AddComponent<ChangeScannerSkinView>();
-  view.dataContext = managers.mainViewModel;
-  view.audioManager = managers.audio;
+  view.dataContext = &managers.mainViewModel;
+  view.audioManager = &managers.audio;
   view.shelf = &shelf;
   view.shelfPageFeedAmount = {-SkinStandsLayout::PageWidth, 0, 0};
   GameObject& content = widgets.Group(screen, "Content");

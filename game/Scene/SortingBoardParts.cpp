@@ -10,12 +10,15 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PrimitiveMeshes.h"
+#include "engine/render/ProceduralTextures.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/Automation/SortingStrategy.h"
 #include "game/Constants/Layers.h"
 #include "game/MiniGames/Sorting/ConfettiBurst.h"
 #include "game/Scene/GoodsTemplates.h"
+#include "game/Scene/ManagersBuilder.h"
 #include "game/Scene/ModelParts.h"
+#include "game/Scene/SetParts.h"
 
 namespace Brindle::Scene {
 
@@ -26,6 +29,10 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 namespace meshes = engine::render::meshes;
+namespace textures = engine::render::textures;
+
+constexpr float FloorSize = 16;
+constexpr Vector3 BackWallSize{16, 7, 0.2f};
 
 constexpr Color CheckGreen{0.2f, 0.78f, 0.32f, 1};
 constexpr Color White{1, 1, 1, 1};
@@ -67,29 +74,21 @@ GameObject& Tappable(engine::Scene& scene, GameObject& parent, const std::string
 
 }  // namespace
 
-GameObject& SortingBoardParts::Child(engine::Scene& scene, GameObject& parent, const std::string& name,
-                                     const Vector3& localPosition) {
-  GameObject& child = scene.CreateGameObject(name, &parent.GetTransform());
-  child.GetTransform().SetLocalPosition(localPosition);
-  return child;
-}
-
-engine::render::Camera& SortingBoardParts::Camera(engine::Scene& scene, GameObject& root,
-                                                  const Vector3& position, const Vector3& target,
-                                                  float fieldOfView, const Color& clearColor) {
-  GameObject& object = Child(scene, root, "Camera", position);
-  object.GetTransform().LookAt(target);
-  auto& camera = object.AddComponent<engine::render::Camera>();
-  camera.SetFieldOfView(fieldOfView);
-  camera.SetClearColor(clearColor);
-  return camera;
+void SortingBoardParts::Room(GameObject& root, const std::string& place, const Color& tile,
+                             const Color& grout, const Color& wall, float backWallZ) {
+  auto floor = ModelParts::Paint(place + " Floor", {1, 1, 1, 1});
+  floor->SetTexture(textures::Tiles(128, 4, tile, grout));
+  floor->SetTextureScale({4, 4});
+  ModelParts::Part(root, "Floor", ModelParts::Share(meshes::Plane(FloorSize, FloorSize)), floor, {0, 0, 0});
+  ModelParts::Part(root, "Back Wall", ModelParts::Share(meshes::Box(BackWallSize)),
+                   ModelParts::Paint(place + " Wall", wall), {0, BackWallSize.y / 2, backWallZ});
 }
 
 GameObject& SortingBoardParts::Box(engine::Scene& scene, GameObject& root, int number,
                                    const Vector3& position, const Vector3& colliderCenter,
                                    const Vector3& colliderSize) {
   GameObject* boxes = root.FindChild(BoxesName);
-  if (!boxes) boxes = &Child(scene, root, BoxesName, {0, 0, 0});
+  if (!boxes) boxes = &SetParts::Child(scene, root, BoxesName, {0, 0, 0});
   return Tappable(scene, *boxes, "Box " + std::to_string(number), position, colliderCenter, colliderSize);
 }
 
@@ -101,7 +100,7 @@ GameObject& SortingBoardParts::Slot(engine::Scene& scene, GameObject& box, int n
 
 GameObject& SortingBoardParts::CheckMark(engine::Scene& scene, GameObject& parent, const Vector3& position,
                                          const Vector3& lookFrom) {
-  GameObject& mark = Child(scene, parent, "Check Mark", position);
+  GameObject& mark = SetParts::Child(scene, parent, "Check Mark", position);
   // The mark's flat face is its local -z side; it turns that side to the camera.
   mark.GetTransform().LookAt(mark.GetTransform().GetPosition() * 2.0f - lookFrom);
   static const auto disc = ModelParts::Share(meshes::Cylinder(CheckRadius, 0.04f, 24));
@@ -116,8 +115,8 @@ GameObject& SortingBoardParts::CheckMark(engine::Scene& scene, GameObject& paren
 
 GameObject& SortingBoardParts::Finger(engine::Scene& scene, GameObject& root,
                                       const Vector3& fingertipOffset) {
-  GameObject& finger = Child(scene, root, "Animation Finger", {0, 0, 0});
-  GameObject& hand = Child(scene, finger, "Pointing Hand", fingertipOffset);
+  GameObject& finger = SetParts::Child(scene, root, "Animation Finger", {0, 0, 0});
+  GameObject& hand = SetParts::Child(scene, finger, "Pointing Hand", fingertipOffset);
   static const auto tip = ModelParts::Share(meshes::Capsule(0.045f, 0.3f, 10));
   static const auto fist = ModelParts::Share(meshes::RoundedBox({0.2f, 0.2f, 0.16f}, 0.05f));
   static const auto cuff = ModelParts::Share(meshes::Cylinder(0.1f, 0.14f, 14));
@@ -133,7 +132,7 @@ GameObject& SortingBoardParts::Finger(engine::Scene& scene, GameObject& root,
 }
 
 GameObject& SortingBoardParts::Confetti(engine::Scene& scene, GameObject& root, const Vector3& position) {
-  GameObject& confetti = Child(scene, root, "Confetti", position);
+  GameObject& confetti = SetParts::Child(scene, root, "Confetti", position);
   int index = 0;
   for (const Color& color : ConfettiColors) {
     engine::render::ParticleSettings settings;
@@ -143,7 +142,7 @@ GameObject& SortingBoardParts::Confetti(engine::Scene& scene, GameObject& root, 
     settings.size = 0.12f;
     settings.gravity = 5;
     settings.color = color;
-    Child(scene, confetti, "Paper " + std::to_string(++index), {0, 0, 0})
+    SetParts::Child(scene, confetti, "Paper " + std::to_string(++index), {0, 0, 0})
         .AddComponent<engine::render::ParticleSystem>(settings);
   }
   confetti.AddComponent<MiniGames::Sorting::ConfettiBurst>().piecesPerBurst = ConfettiPieces;
@@ -179,7 +178,7 @@ std::vector<engine::Template> SortingBoardParts::DisplayGoods(const std::vector<
 
 void SortingBoardParts::Complete(MiniGames::Sorting::SortingBoardManagerBase& manager, GameObject& root,
                                  const Finish& finish, const std::vector<GameObject*>& checkMarks) {
-  manager.holdingTransform = &Child(root.GetScene(), root, HandName, finish.handPosition);
+  manager.holdingTransform = &SetParts::Child(root.GetScene(), root, HandName, finish.handPosition);
   manager.animationFinger = &Finger(root.GetScene(), root, finish.fingertipAbove);
   manager.confetti = &Confetti(root.GetScene(), root, finish.confettiPosition);
   manager.itemPrefabs = DisplayGoods(finish.goodsNames, finish.goodsFit);
@@ -191,15 +190,13 @@ void SortingBoardParts::Complete(MiniGames::Sorting::SortingBoardManagerBase& ma
 
 MiniGames::MiniGameModule SortingBoardParts::Module(
     std::string name, Enums::MiniGameStateType kind, const char* objectName, const Vector3& place,
-    std::function<MiniGames::Sorting::SortingBoardManagerBase&(engine::Scene&, const GameManagers&)> build) {
+    std::function<MiniGames::Sorting::SortingBoardManagerBase&(engine::Scene&)> build) {
   MiniGames::MiniGameModule module;
   module.name = std::move(name);
   module.kinds = {kind};
   module.build = [build, place](engine::Scene& scene,
-                                const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
-    auto& manager = build(scene, managers);
-    manager.GetGameObject().GetTransform().SetPosition(place);
-    return manager;
+                                const GameManagers&) -> MiniGames::MiniGameManagerBase& {
+    return SetParts::PlaceAt(build(scene), place);
   };
   module.makeStrategy = [objectName] { return std::make_shared<Automation::SortingStrategy>(objectName); };
   return module;

@@ -10,7 +10,6 @@
 #include "engine/render/Camera.h"
 #include "game/MiniGames/MiniGameModule.h"
 #include "game/MiniGames/Sorting/SortingBoardManagerBase.h"
-#include "game/Scene/ManagersBuilder.h"
 
 namespace Brindle::Scene {
 
@@ -23,11 +22,10 @@ class SortingBoardParts {
   static constexpr const char* HandName = "Hand";
   static constexpr const char* BoxesName = "Boxes";
 
-  static engine::GameObject& Child(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
-                                   const engine::Vector3& localPosition);
-  static engine::render::Camera& Camera(engine::Scene& scene, engine::GameObject& root,
-                                        const engine::Vector3& position, const engine::Vector3& target,
-                                        float fieldOfView, const engine::Color& clearColor);
+  // The tiled floor and the painted wall behind the set, their materials named after the place
+  // ("Aisle Floor", "Aisle Wall").
+  static void Room(engine::GameObject& root, const std::string& place, const engine::Color& tile,
+                   const engine::Color& grout, const engine::Color& wall, float backWallZ);
   // "Box n" under the root's "Boxes": a collider (centre and size local to the box) and no drawing.
   static engine::GameObject& Box(engine::Scene& scene, engine::GameObject& root, int number,
                                  const engine::Vector3& position, const engine::Vector3& colliderCenter,
@@ -65,7 +63,7 @@ class SortingBoardParts {
   // tapping bot.
   static MiniGames::MiniGameModule Module(
       std::string name, Enums::MiniGameStateType kind, const char* objectName, const engine::Vector3& place,
-      std::function<MiniGames::Sorting::SortingBoardManagerBase&(engine::Scene&, const GameManagers&)> build);
+      std::function<MiniGames::Sorting::SortingBoardManagerBase&(engine::Scene&)> build);
 };
 
 }  // namespace Brindle::Scene

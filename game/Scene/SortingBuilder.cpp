@@ -6,6 +6,7 @@
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/ProceduralTextures.h"
 #include "game/Scene/ModelParts.h"
+#include "game/Scene/SetParts.h"
 #include "game/Scene/SortingBoardParts.h"
 
 namespace Brindle::Scene {
@@ -30,9 +31,7 @@ constexpr Color StockRoomAir{0.8f, 0.84f, 0.88f, 1};
 constexpr float TableTop = 0.9f;
 constexpr Vector3 TableSize{3.3f, 0.1f, 3.1f};
 constexpr Vector3 CabinetSize{3.1f, 0.8f, 2.9f};
-constexpr float FloorSize = 16;
 constexpr float BackWallZ = 4.5f;
-constexpr Vector3 BackWallSize{16, 7, 0.2f};
 
 // Crates in a 2 x 2 block; each has 2 x 2 compartments.
 constexpr float CratePitch = 1.3f;
@@ -64,12 +63,7 @@ const std::vector<std::string> GoodsNames = {"MilkCarton", "JuiceCarton", "Cerea
                                              "SodaCan",    "Melon",       "PastaBox"};
 
 void BuildRoom(GameObject& root) {
-  auto floor = ModelParts::Paint("Stock Room Floor", {1, 1, 1, 1});
-  floor->SetTexture(textures::Tiles(128, 4, Concrete, ConcreteGrout));
-  floor->SetTextureScale({4, 4});
-  ModelParts::Part(root, "Floor", ModelParts::Share(meshes::Plane(FloorSize, FloorSize)), floor, {0, 0, 0});
-  ModelParts::Part(root, "Back Wall", ModelParts::Share(meshes::Box(BackWallSize)),
-                   ModelParts::Paint("Stock Room Wall", WallPaint), {0, BackWallSize.y / 2, BackWallZ});
+  SortingBoardParts::Room(root, "Stock Room", Concrete, ConcreteGrout, WallPaint, BackWallZ);
   auto wood = ModelParts::Paint("Packing Table", {1, 1, 1, 1});
   wood->SetTexture(textures::Wood(128, TableWood, TableWoodDark));
   ModelParts::Part(root, "Table Top", ModelParts::Share(meshes::RoundedBox(TableSize, 0.03f)), wood,
@@ -86,8 +80,7 @@ void BuildCrate(GameObject& crates, int number, const Vector3& center) {
       ModelParts::Share(meshes::Box({CrateWidth - CrateWall, CrateHeight * 0.8f, CrateWall}));
   static const auto outside = ModelParts::Paint("Crate Cardboard", Cardboard);
   static const auto inside = ModelParts::Paint("Crate Inside", CardboardInside);
-  GameObject& crate =
-      SortingBoardParts::Child(crates.GetScene(), crates, "Crate " + std::to_string(number), center);
+  GameObject& crate = SetParts::Child(crates.GetScene(), crates, "Crate " + std::to_string(number), center);
   ModelParts::Part(crate, "Floor", floor, inside, {0, CrateWall / 2, 0});
   const float edge = CrateWidth / 2 - CrateWall / 2;
   const float wallY = CrateHeight / 2;
@@ -101,16 +94,16 @@ void BuildCrate(GameObject& crates, int number, const Vector3& center) {
 
 }  // namespace
 
-SortingMiniGameManager& SortingBuilder::Build(engine::Scene& scene, const GameManagers&) {
+SortingMiniGameManager& SortingBuilder::Build(engine::Scene& scene) {
   GameObject& root = scene.CreateGameObject(ObjectName);
   // Turned to face the sun, so the sides the camera sees are the lit ones.
   root.GetTransform().SetEulerAngles(SetFacing);
   auto& manager = root.AddComponent<SortingMiniGameManager>();
   auto& camera =
-      SortingBoardParts::Camera(scene, root, CameraPosition, CameraTarget, CameraFieldOfView, StockRoomAir);
+      SetParts::Camera(scene, root, "Camera", CameraPosition, CameraTarget, CameraFieldOfView, StockRoomAir);
   BuildRoom(root);
 
-  GameObject& crates = SortingBoardParts::Child(scene, root, "Crates", {0, 0, 0});
+  GameObject& crates = SetParts::Child(scene, root, "Crates", {0, 0, 0});
   std::vector<GameObject*> checkMarks;
   // Far row first, left to right, so the boxes read like a page.
   const float rows[] = {CratePitch / 2, -CratePitch / 2};
@@ -146,9 +139,7 @@ SortingMiniGameManager& SortingBuilder::Build(engine::Scene& scene, const GameMa
 MiniGames::MiniGameModule SortingBuilder::Module() {
   return SortingBoardParts::Module(
       "Sorting", Enums::MiniGameStateType::Sorting, ObjectName, Place,
-      [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::Sorting::SortingBoardManagerBase& {
-        return Build(scene, managers);
-      });
+      [](engine::Scene& scene) -> MiniGames::Sorting::SortingBoardManagerBase& { return Build(scene); });
 }
 
 }  // namespace Brindle::Scene

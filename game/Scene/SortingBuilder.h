@@ -3,7 +3,6 @@
 #include "engine/core/Scene.h"
 #include "game/MiniGames/MiniGameModule.h"
 #include "game/MiniGames/Sorting/SortingMiniGameManager.h"
-#include "game/Scene/ManagersBuilder.h"
 
 namespace Brindle::Scene {
 
@@ -17,8 +16,7 @@ class SortingBuilder {
   static constexpr engine::Vector3 Place{-40, 0, 0};
 
   // Builds the stage area at the origin; call inside Scene::BuildDeferred after ManagersBuilder::Build.
-  static MiniGames::Sorting::SortingMiniGameManager& Build(engine::Scene& scene,
-                                                           const GameManagers& managers);
+  static MiniGames::Sorting::SortingMiniGameManager& Build(engine::Scene& scene);
   // The sorting entry of the mini-game module table, built at Place.
   static MiniGames::MiniGameModule Module();
 };

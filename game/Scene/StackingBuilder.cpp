@@ -14,9 +14,11 @@
 #include "game/Automation/StackingStrategy.h"
 #include "game/MiniGames/Stacking/GuideLineBehaviour.h"
 #include "game/Scene/ContinuePanelBuilder.h"
+#include "game/Scene/ManagersBuilder.h"
 #include "game/Scene/ModelParts.h"
 #include "game/Scene/ScreensPalette.h"
 #include "game/Scene/ScreensWidgets.h"
+#include "game/Scene/SetParts.h"
 #include "game/Scene/StackItemTemplates.h"
 
 namespace Brindle::Scene {
@@ -83,16 +85,9 @@ constexpr float CountDownFontSize = 320;
 constexpr engine::Vector2 CountDownOffset{0, 540};
 constexpr float HintFontSize = 58;
 
-GameObject& Child(engine::Scene& scene, GameObject& parent, const std::string& name,
-                  const Vector3& localPosition) {
-  GameObject& child = scene.CreateGameObject(name, &parent.GetTransform());
-  child.GetTransform().SetLocalPosition(localPosition);
-  return child;
-}
-
 GameObject& Solid(engine::Scene& scene, GameObject& parent, const std::string& name, const Vector3& center,
                   const Vector3& size) {
-  GameObject& solid = Child(scene, parent, name, center);
+  GameObject& solid = SetParts::Child(scene, parent, name, center);
   auto& box = solid.AddComponent<engine::physics::BoxCollider>();
   box.SetSize(size);
   box.SetMaterial(Boards);
@@ -134,14 +129,14 @@ engine::Template ArrowTemplate() {
 GameObject& BuildLauncher(engine::Scene& scene, GameObject& root) {
   ModelParts::Part(root, "Launcher Rail", ModelParts::Share(meshes::Box(RailSize)),
                    ModelParts::Paint("Rail", RailSteel), {0, LauncherHeight + 0.55f, 0});
-  GameObject& launcher = Child(scene, root, "Launcher", {0, LauncherHeight, 0});
+  GameObject& launcher = SetParts::Child(scene, root, "Launcher", {0, LauncherHeight, 0});
   // The hold point comes first: the manager takes the launcher's first child.
-  Child(scene, launcher, "Holding Item Parent", {0, -HoldDepth, 0});
+  SetParts::Child(scene, launcher, "Holding Item Parent", {0, -HoldDepth, 0});
   ModelParts::Part(launcher, "Trolley", ModelParts::Share(meshes::RoundedBox({1.4f, 0.6f, 1.0f}, 0.1f)),
                    ModelParts::Paint("Trolley", TrolleyOrange), {0, 0.15f, 0});
   ModelParts::Part(launcher, "Claw", ModelParts::Share(meshes::Box({1.8f, 0.12f, 0.6f})),
                    ModelParts::Paint("Claw", RailSteel), {0, -0.3f, 0});
-  auto& guide = Child(scene, launcher, "Guide Line", {0, -HoldDepth - GuideTop, 0})
+  auto& guide = SetParts::Child(scene, launcher, "Guide Line", {0, -HoldDepth - GuideTop, 0})
                     .AddComponent<MiniGames::Stacking::GuideLineBehaviour>();
   guide.arrowImage = ArrowTemplate();
   guide.arrowQty = ArrowCount;
@@ -150,7 +145,7 @@ GameObject& BuildLauncher(engine::Scene& scene, GameObject& root) {
   return launcher;
 }
 
-void BuildScreen(engine::Scene& scene, GameObject& root, const GameManagers& managers,
+void BuildScreen(engine::Scene& scene, GameObject& root, Managers::AudioManager& audio,
                  StackingMiniGameManager& manager) {
   ScreensWidgets widgets(scene);
   GameObject& screen = engine::ui::CreateUiObject(scene, "StackingView", &root.GetTransform());
@@ -161,23 +156,20 @@ void BuildScreen(engine::Scene& scene, GameObject& root, const GameManagers& man
   manager.countDownText = &countDown;
   manager.hintText =
       &widgets.Label(screen, "Hint", {{0.5f, 0}, {0, 330}, {960, 90}}, "TAP TO DROP!", HintFontSize);
-  ContinuePanelBuilder::Build(scene, screen, manager, managers.audio);
+  ContinuePanelBuilder::Build(scene, screen, manager, &audio);
 }
 
 }  // namespace
 
-StackingMiniGameManager& StackingBuilder::Build(engine::Scene& scene, const GameManagers& managers,
+StackingMiniGameManager& StackingBuilder::Build(engine::Scene& scene, Managers::AudioManager& audio,
                                                 const Vector3& position) {
   GameObject& root = scene.CreateGameObject(ObjectName);
   root.GetTransform().SetPosition(position);
   auto& manager = root.AddComponent<StackingMiniGameManager>();
 
-  GameObject& cameraObject = Child(scene, root, "Stacking Camera", CameraPosition);
-  cameraObject.GetTransform().LookAt(position + CameraTarget);
-  auto& camera = cameraObject.AddComponent<engine::render::Camera>();
-  camera.SetFieldOfView(CameraFieldOfView);
-  camera.SetClearColor(BayAir);
-  GameObject& lamp = Child(scene, root, "Bay Lamp", {0, 0, 0});
+  SetParts::Camera(scene, root, "Stacking Camera", CameraPosition, position + CameraTarget, CameraFieldOfView,
+                   BayAir);
+  GameObject& lamp = SetParts::Child(scene, root, "Bay Lamp", {0, 0, 0});
   lamp.GetTransform().LookAt(lamp.GetTransform().GetPosition() + LampDirection);
   lamp.AddComponent<engine::render::Light>().SetIntensity(LampIntensity);
 
@@ -188,7 +180,7 @@ StackingMiniGameManager& StackingBuilder::Build(engine::Scene& scene, const Game
   manager.stackItemPrefabs = StackItemTemplates::Build();
   manager.stageColors.assign(std::begin(StageColors), std::end(StageColors));
   manager.playArea = {position + PlayArea.min, position + PlayArea.max};
-  BuildScreen(scene, root, managers, manager);
+  BuildScreen(scene, root, audio, manager);
   return manager;
 }
 
@@ -197,7 +189,7 @@ MiniGames::MiniGameModule StackingBuilder::Module() {
   module.name = "Stacking";
   module.kinds = {Enums::MiniGameStateType::Stacking};
   module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
-    return Build(scene, managers);
+    return Build(scene, *managers.audio);
   };
   module.makeStrategy = [] { return std::make_shared<Automation::StackingStrategy>(); };
   return module;

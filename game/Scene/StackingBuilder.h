@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "game/MiniGames/MiniGameModule.h"
 #include "game/MiniGames/Stacking/StackingMiniGameManager.h"
-#include "game/Scene/ManagersBuilder.h"
+#include "game/Scene/SharedManagerTypes.h"
 
 namespace Brindle::Scene {
 
@@ -22,7 +22,7 @@ class StackingBuilder {
   // Builds the set at position. Call inside Scene::BuildDeferred after ManagersBuilder::Build; the
   // caller adds the manager to the flow's mini-game managers.
   static MiniGames::Stacking::StackingMiniGameManager& Build(engine::Scene& scene,
-                                                             const GameManagers& managers,
+                                                             Managers::AudioManager& audio,
                                                              const engine::Vector3& position = Place);
   // The stacking entry of the mini-game module table.
   static MiniGames::MiniGameModule Module();

@@ -80,15 +80,15 @@ void BuildInteriorCamera(engine::Scene& scene, StoreParts& parts) {
 }
 
 template <class Behaviour>
-void Wire(Behaviour& behaviour, const GameManagers& managers, StoreParts& parts) {
-  behaviour.masterDataManager = managers.masterData;
-  behaviour.interiorUpdationLevelManager = managers.interior;
+void Wire(Behaviour& behaviour, const StoreBuilder::SharedManagers& managers, StoreParts& parts) {
+  behaviour.masterDataManager = &managers.masterData;
+  behaviour.interiorUpdationLevelManager = &managers.interior;
   behaviour.interiorUpdationCamera = parts.interiorCameraBehaviour;
 }
 
 }  // namespace
 
-StoreParts StoreBuilder::Build(engine::Scene& scene, const GameManagers& managers) {
+StoreParts StoreBuilder::Build(engine::Scene& scene, const SharedManagers& managers) {
   StoreParts parts;
   parts.store = &scene.CreateGameObject("Store");
   BuildInteriorCamera(scene, parts);
@@ -113,7 +113,7 @@ StoreParts StoreBuilder::Build(engine::Scene& scene, const GameManagers& manager
   parts.decor = &decor.AddComponent<Behaviours::DecorUpdationBehaviour>();
   StorePlaces::BuildDecorPlaces(scene, *parts.decor);
   Wire(*parts.decor, managers, parts);
-  StoreShoppersBuilder::Build(scene, *parts.store, managers);
+  StoreShoppersBuilder::Build(scene, *parts.store, managers.application);
   return parts;
 }
 

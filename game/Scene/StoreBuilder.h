@@ -9,7 +9,7 @@
 #include "game/Behaviours/Interior/DecorUpdationBehaviour.h"
 #include "game/Behaviours/Interior/GoodsUpdationBehaviour.h"
 #include "game/Behaviours/Interior/WallpaperUpdationBehaviour.h"
-#include "game/Scene/ManagersBuilder.h"
+#include "game/Scene/SharedManagerTypes.h"
 #include "game/Schemas/InteriorTemplateNames.h"
 
 namespace Brindle::Scene {
@@ -30,9 +30,17 @@ struct StoreParts {
 
 class StoreBuilder {
  public:
+  // The shared managers the store's upgrade behaviours follow.
+  struct SharedManagers {
+    Managers::MasterDataManager& masterData;
+    Managers::InteriorUpdationLevelManager& interior;
+    // The flow the store's shoppers follow; a store built without it has none.
+    Managers::ApplicationManager* application;
+  };
+
   // Builds the supermarket, its upgrade behaviours following the managers' levels and the current
   // group's tables, and the interior camera. Call inside Scene::BuildDeferred, after the managers.
-  static StoreParts Build(engine::Scene& scene, const GameManagers& managers);
+  static StoreParts Build(engine::Scene& scene, const SharedManagers& managers);
   // The names of the store's decorations, shelves and materials, for checking the upgrade tables.
   static Schemas::InteriorTemplateNames TemplateNames();
   // The store's ambient light: bright and even, as under shop lighting.

@@ -41,14 +41,14 @@ void SetCollisionRules(engine::Scene& scene) {
   }
 }
 
-void Walk(engine::Scene& scene, engine::GameObject& store, const GameManagers& managers, const char* name,
-          const Vector3& from, const Vector3& to) {
+void Walk(engine::Scene& scene, engine::GameObject& store, Managers::ApplicationManager& application,
+          const char* name, const Vector3& from, const Vector3& to) {
   engine::GameObject& spawner =
       scene.CreateGameObject(std::string(name) + " Shoppers", &store.GetTransform());
   spawner.GetTransform().SetPosition(from);
   spawner.GetTransform().LookAt(to);
   auto& behaviour = spawner.AddComponent<Behaviours::CustomerSpawnerBehaviour>();
-  behaviour.applicationManager = managers.application;
+  behaviour.applicationManager = &application;
   behaviour.characters = CheckoutCustomersBuilder::ShopperTemplates();
   behaviour.fAnim = std::make_shared<const Behaviours::ShopperAnimationController>(
       Behaviours::ShopperAnimationController{0.9f, 1.8f, 0.04f, 4});
@@ -70,12 +70,12 @@ void Walk(engine::Scene& scene, engine::GameObject& store, const GameManagers& m
 }  // namespace
 
 void StoreShoppersBuilder::Build(engine::Scene& scene, engine::GameObject& store,
-                                 const GameManagers& managers) {
+                                 Managers::ApplicationManager* application) {
   // The shoppers follow the flow's scene state; a store built without the flow has none.
-  if (!managers.application) return;
+  if (!application) return;
   SetCollisionRules(scene);
-  Walk(scene, store, managers, "Near Aisle", {-WalkEndX, 0, NearAisleZ}, {WalkEndX, 0, NearAisleZ});
-  Walk(scene, store, managers, "Far Aisle", {WalkEndX, 0, FarAisleZ}, {-WalkEndX, 0, FarAisleZ});
+  Walk(scene, store, *application, "Near Aisle", {-WalkEndX, 0, NearAisleZ}, {WalkEndX, 0, NearAisleZ});
+  Walk(scene, store, *application, "Far Aisle", {WalkEndX, 0, FarAisleZ}, {-WalkEndX, 0, FarAisleZ});
 }
 
 }  // namespace Brindle::Scene

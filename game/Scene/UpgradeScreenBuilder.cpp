@@ -109,12 +109,12 @@ RowWidgets BuildRow(ScreensWidgets& widgets, GameObject& panel, int index, const
 
 }  // namespace
 
-UpdateInteriorView& UpgradeScreenBuilder::Build(engine::Scene& scene, const GameManagers& managers) {
+UpdateInteriorView& UpgradeScreenBuilder::Build(engine::Scene& scene, const ScreenManagers& managers) {
   ScreensWidgets widgets(scene);
   GameObject& screen = widgets.Screen("Update Interior View", SortOrder);
   auto& view = screen.AddComponent<UpdateInteriorView>();
-  view.dataContext = managers.mainViewModel;
-  view.audioManager = managers.audio;
+  view.dataContext = &managers.mainViewModel;
+  view.audioManager = &managers.audio;
   view.disabledColor = DisabledColor;
   GameObject& content = widgets.Group(screen, "Content");
   auto& panel =

@@ -11,8 +11,10 @@
 #include "engine/ui/UiObjects.h"
 #include "game/Automation/WipingStrategy.h"
 #include "game/MiniGames/Wiping/WipingHudView.h"
+#include "game/Scene/ManagersBuilder.h"
 #include "game/Scene/ModelParts.h"
 #include "game/Scene/ScreensWidgets.h"
+#include "game/Scene/SetParts.h"
 
 namespace Brindle::Scene {
 
@@ -80,13 +82,13 @@ void BuildCounter(engine::Scene& scene, GameObject& root) {
   }
 }
 
-void BuildHud(engine::Scene& scene, GameObject& root, const GameManagers& managers,
+void BuildHud(engine::Scene& scene, GameObject& root, Managers::ApplicationManager& application,
               WipingMiniGameManager& manager) {
   GameObject& screen = engine::ui::CreateUiObject(scene, "Wiping View", &root.GetTransform());
   screen.AddComponent<engine::ui::Canvas>().SetSortOrder(HudSortOrder);
   ScreensWidgets widgets(scene);
   auto& hud = screen.AddComponent<MiniGames::Wiping::WipingHudView>();
-  hud.applicationManager = managers.application;
+  hud.applicationManager = &application;
   hud.manager = &manager;
   hud.percentText =
       &widgets.Label(screen, "Clean Percent", {{0.5f, 1}, {0, -300}, {800, 110}}, "0% clean", 84);
@@ -103,15 +105,10 @@ void BuildHud(engine::Scene& scene, GameObject& root, const GameManagers& manage
 
 }  // namespace
 
-WipingMiniGameManager& WipingBuilder::Build(engine::Scene& scene, const GameManagers& managers) {
+WipingMiniGameManager& WipingBuilder::Build(engine::Scene& scene, Managers::ApplicationManager& application) {
   GameObject& root = scene.CreateGameObject(ObjectName);
   auto& manager = root.AddComponent<WipingMiniGameManager>();
-  GameObject& cameraObject = scene.CreateGameObject("Wiping Camera", &root.GetTransform());
-  cameraObject.GetTransform().SetLocalPosition(CameraPosition);
-  cameraObject.GetTransform().LookAt(CameraTarget);
-  auto& camera = cameraObject.AddComponent<engine::render::Camera>();
-  camera.SetFieldOfView(CameraFieldOfView);
-  camera.SetClearColor(ShopAir);
+  SetParts::Camera(scene, root, "Wiping Camera", CameraPosition, CameraTarget, CameraFieldOfView, ShopAir);
 
   BuildCounter(scene, root);
   GameObject& surface = scene.CreateGameObject("Counter Glass", &root.GetTransform());
@@ -129,7 +126,7 @@ WipingMiniGameManager& WipingBuilder::Build(engine::Scene& scene, const GameMana
   manager.winShare = WinShare;
   manager.threeStarSeconds = ThreeStarSeconds;
   manager.twoStarSeconds = TwoStarSeconds;
-  BuildHud(scene, root, managers, manager);
+  BuildHud(scene, root, application, manager);
   return manager;
 }
 
@@ -138,9 +135,7 @@ MiniGames::MiniGameModule WipingBuilder::Module() {
   module.name = "Wiping";
   module.kinds = {Enums::MiniGameStateType::Wiping};
   module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
-    auto& manager = Build(scene, managers);
-    manager.GetGameObject().GetTransform().SetPosition(Place);
-    return manager;
+    return SetParts::PlaceAt(Build(scene, *managers.application), Place);
   };
   module.makeStrategy = [] { return std::make_shared<Automation::WipingStrategy>(); };
   return module;

@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "game/MiniGames/MiniGameModule.h"
 #include "game/MiniGames/Wiping/WipingMiniGameManager.h"
-#include "game/Scene/ManagersBuilder.h"
+#include "game/Scene/SharedManagerTypes.h"
 
 namespace Brindle::Scene {
 
@@ -16,7 +16,8 @@ class WipingBuilder {
   // Beside the store, clear of the other stage areas.
   static constexpr engine::Vector3 Place{-40, 0, -40};
 
-  static MiniGames::Wiping::WipingMiniGameManager& Build(engine::Scene& scene, const GameManagers& managers);
+  static MiniGames::Wiping::WipingMiniGameManager& Build(engine::Scene& scene,
+                                                         Managers::ApplicationManager& application);
   static MiniGames::MiniGameModule Module();
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Template.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "game/MiniGames/Aligning/AligningGrid.h"
@@ -28,9 +29,9 @@ class AligningMiniGameManager : public Continue::LosableMiniGameManagerBase {
   AligningState state = AligningState::BeforeInGame;
 
   // Set by the author. The grid fills slotsBoundSize (width, height) of slotsParent's local plane.
-  engine::Ref<engine::GameObject> confetti;
-  engine::Ref<engine::GameObject> animationFinger;
-  engine::Ref<engine::GameObject> slotsParent;
+  engine::Required<engine::GameObject> confetti{this, "confetti"};
+  engine::Required<engine::GameObject> animationFinger{this, "animationFinger"};
+  engine::Required<engine::GameObject> slotsParent{this, "slotsParent"};
   engine::Vector2 slotsBoundSize{1, 1};
   engine::Template slotPrefab;
   std::vector<engine::Template> itemPrefabs;

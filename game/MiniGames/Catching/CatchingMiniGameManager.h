@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Template.h"
 #include "engine/tween/Tween.h"
 #include "game/MiniGames/Catching/CatchingItemBehaviour.h"
@@ -24,7 +24,7 @@ class CatchingMiniGameManager : public Quota::QuotaMiniGameManagerBase {
   static constexpr std::size_t KindsPerGame = 3;
 
   // Set by the scene author: the cart, moved along its local x.
-  engine::Ref<engine::GameObject> cart;
+  engine::Required<engine::GameObject> cart{this, "cart"};
   std::vector<engine::Template> itemPrefabs;
 
   CatchingMiniGameManager();

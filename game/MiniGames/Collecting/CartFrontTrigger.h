@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "game/MiniGames/Collecting/Cart.h"
 
 namespace Brindle::MiniGames::Collecting {
@@ -10,7 +10,7 @@ namespace Brindle::MiniGames::Collecting {
 class CartFrontTrigger : public engine::Component {
  public:
   // Set by the scene author.
-  engine::Ref<Collecting::Cart> cart;
+  engine::Required<Collecting::Cart> cart{this, "cart"};
   Collecting::Cart* Cart() const { return cart.Get(); }
 
   void OnTriggerEnter(engine::physics::Collider& other) override {

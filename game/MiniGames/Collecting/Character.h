@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "game/Common/ReactiveBehaviourBase.h"
 
 namespace Brindle::MiniGames::Collecting {
@@ -11,7 +11,7 @@ class CollectingMiniGameManager;
 class Character : public Common::ReactiveBehaviourBase {
  public:
   // Set by the scene author.
-  engine::Ref<CollectingMiniGameManager> manager;
+  engine::Required<CollectingMiniGameManager> manager{this, "manager"};
 
   void OnTriggerEnter(engine::physics::Collider& other) override;
 };

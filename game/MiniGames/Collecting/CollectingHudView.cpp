@@ -16,16 +16,16 @@ void CollectingHudView::Start() {
                     [](std::int32_t collected, std::int32_t target) {
                       return "CARTS " + std::to_string(collected) + " / " + std::to_string(target);
                     })
-                    .Subscribe([text = countText](const std::string& count) {
+                    .Subscribe([text = countText.AsRef()](const std::string& count) {
                       if (text) text->SetText(count);
                     }));
-  AddDisposable(manager->SecondsLeft()->Subscribe([text = clockText](std::int32_t seconds) {
+  AddDisposable(manager->SecondsLeft()->Subscribe([text = clockText.AsRef()](std::int32_t seconds) {
     char clock[16];
     std::snprintf(clock, sizeof clock, "%d:%02d", seconds / 60, seconds % 60);
     if (text) text->SetText(clock);
   }));
   // The hint shows until the first cart is in the chain.
-  AddDisposable(manager->CollectedCount()->Subscribe([hint = hint](std::int32_t collected) {
+  AddDisposable(manager->CollectedCount()->Subscribe([hint = hint.AsRef()](std::int32_t collected) {
     if (hint) hint->SetActive(collected == 0);
   }));
 }

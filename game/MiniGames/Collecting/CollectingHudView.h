@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/ui/Text.h"
 #include "game/Common/ReactiveBehaviourBase.h"
 #include "game/Managers/ApplicationManager.h"
@@ -12,11 +12,11 @@ namespace Brindle::MiniGames::Collecting {
 class CollectingHudView : public Common::ReactiveBehaviourBase {
  public:
   // Set by the scene author.
-  engine::Ref<Managers::ApplicationManager> applicationManager;
-  engine::Ref<CollectingMiniGameManager> manager;
-  engine::Ref<engine::ui::Text> countText;
-  engine::Ref<engine::ui::Text> clockText;
-  engine::Ref<engine::GameObject> hint;
+  engine::Required<Managers::ApplicationManager> applicationManager{this, "applicationManager"};
+  engine::Required<CollectingMiniGameManager> manager{this, "manager"};
+  engine::Required<engine::ui::Text> countText{this, "countText"};
+  engine::Required<engine::ui::Text> clockText{this, "clockText"};
+  engine::Required<engine::GameObject> hint{this, "hint"};
 
  protected:
   void Start() override;

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/rx/ReactiveProperty.h"
@@ -49,12 +50,12 @@ class CollectingMiniGameManager : public Continue::LosableMiniGameManagerBase {
   static constexpr float FinishDelay = 0.5f;
 
   // Set by the scene author.
-  engine::Ref<engine::physics::Rigidbody> character;
+  engine::Required<engine::physics::Rigidbody> character{this, "character"};
   float forceMultiplier = 1;
   // Distance between consecutive carts of the chain along the character's local z axis.
   float cartStackingSpan = -1;
   // The car park: loose carts are made under it from the template at the spots.
-  engine::Ref<engine::GameObject> cartParent;
+  engine::Required<engine::GameObject> cartParent{this, "cartParent"};
   engine::Template cartPrefab;
   std::vector<CartSpot> cartSpots;
 

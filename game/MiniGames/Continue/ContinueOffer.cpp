@@ -14,6 +14,11 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 
 }  // namespace
 
+ContinueOffer::ContinueOffer(engine::Component* owner)
+    : continuingUI(owner, "continueOffer.continuingUI"),
+      noThanksUI(owner, "continueOffer.noThanksUI"),
+      gauge(owner, "continueOffer.gauge") {}
+
 void ContinueOffer::Open(float now, bool hideDeclineButton) {
   _open = true;
   _startedAt = now;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -18,11 +20,14 @@ class ContinueOffer {
   // Game seconds before the decline button appears, so the offer is not dismissed by a stray tap.
   static constexpr float DeclineButtonDelay = 1;
 
+  // Its required fields are reported as the owner's.
+  explicit ContinueOffer(engine::Component* owner);
+
   // Set by the scene author: the panel, the decline button inside it, the gauge (filled 0 to 1) and,
   // optionally, a text in the gauge showing the whole seconds left.
-  engine::Ref<engine::GameObject> continuingUI;
-  engine::Ref<engine::GameObject> noThanksUI;
-  engine::Ref<engine::ui::Image> gauge;
+  engine::Required<engine::GameObject> continuingUI;
+  engine::Required<engine::GameObject> noThanksUI;
+  engine::Required<engine::ui::Image> gauge;
   engine::Ref<engine::ui::Text> secondsText;
 
   // Shows the panel with a full gauge, starting the time at now. With hideDeclineButton the decline

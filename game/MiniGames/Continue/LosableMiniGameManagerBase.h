@@ -37,7 +37,7 @@ class LosableMiniGameManagerBase : public MiniGameManagerBase {
 
   // Set by the scene author: the continue panel, its decline button, its round gauge and the optional
   // seconds text in the gauge, and the life hearts in order.
-  ContinueOffer continueOffer;
+  ContinueOffer continueOffer{this};
   std::vector<engine::Ref<engine::ui::Image>> heartImages;
   // The colours of a remaining and of a lost life; the sprites are flat, so these are their tints.
   engine::Color liveHeartColor{1, 1, 1, 1};

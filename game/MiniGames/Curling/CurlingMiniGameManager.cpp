@@ -198,8 +198,8 @@ void CurlingMiniGameManager::StartTitleInner() {
   }
   _containerTargets.clear();
   PlaceLane();
-  for (const auto& element :
-       {resultRedBackgroundImageTransform, resultJackpotTextTransform, resultBonusAmountTextTransform}) {
+  for (const auto& element : {resultRedBackgroundImageTransform.AsRef(), resultJackpotTextTransform.AsRef(),
+                              resultBonusAmountTextTransform.AsRef()}) {
     if (!element) continue;
     Extensions::SetLeft(*element, ResultUIOverhung);
     Extensions::SetRight(*element, -ResultUIOverhung);

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/RigidbodyConstraints.h"
 #include "engine/physics/SphereCollider.h"
@@ -34,18 +35,18 @@ class CurlingMiniGameManager : public MiniGameManagerBase {
   static constexpr float ResultUIOverhung = 2160;
 
   // Set by the scene author.
-  engine::Ref<engine::GameObject> stoneParent;
+  engine::Required<engine::GameObject> stoneParent{this, "stoneParent"};
   // Force added every physics step once the stone has hit a wall (ordinary gravity is off then).
   engine::Vector3 gravity{0, 0, 0};
   // Its y is the throw force per unit of pull (pull pixels / screen width).
   engine::Vector2 throwingForceMultiplier{0, 0};
   // Spin about the vertical, degrees per second per unit of sideways speed.
   float angularVelocityCoefficient = 0;
-  engine::Ref<engine::ui::Image> bannerImage;
-  engine::Ref<engine::ui::Image> arrowImage;
-  engine::Ref<engine::ui::Image> gaugeImage;
-  engine::Ref<engine::ui::Image> circleImage;
-  engine::Ref<engine::ui::RectTransform> pullOriginRect;
+  engine::Required<engine::ui::Image> bannerImage{this, "bannerImage"};
+  engine::Required<engine::ui::Image> arrowImage{this, "arrowImage"};
+  engine::Required<engine::ui::Image> gaugeImage{this, "gaugeImage"};
+  engine::Required<engine::ui::Image> circleImage{this, "circleImage"};
+  engine::Required<engine::ui::RectTransform> pullOriginRect{this, "pullOriginRect"};
   float arrowScaleMultiplier = 1;
   // The force the arrow's colour scale is measured against.
   float bestForce = 1;
@@ -58,10 +59,12 @@ class CurlingMiniGameManager : public MiniGameManagerBase {
   float backHallLaneZ = 0;
   // The goods level's taped-out place in a slot that holds no shelf yet.
   std::string emptySlotName;
-  engine::Ref<engine::ui::RectTransform> resultRedBackgroundImageTransform;
-  engine::Ref<engine::ui::RectTransform> resultJackpotTextTransform;
-  engine::Ref<engine::ui::RectTransform> resultBonusAmountTextTransform;
-  engine::Ref<engine::ui::Text> resultBonusAmountText;
+  engine::Required<engine::ui::RectTransform> resultRedBackgroundImageTransform{
+      this, "resultRedBackgroundImageTransform"};
+  engine::Required<engine::ui::RectTransform> resultJackpotTextTransform{this, "resultJackpotTextTransform"};
+  engine::Required<engine::ui::RectTransform> resultBonusAmountTextTransform{
+      this, "resultBonusAmountTextTransform"};
+  engine::Required<engine::ui::Text> resultBonusAmountText{this, "resultBonusAmountText"};
   std::vector<engine::Ref<TargetBehaviour>> targets;
   // A throw ends where the stone is once it has dropped this far below where it started (off the
   // lane) or has not come to rest after this many seconds.

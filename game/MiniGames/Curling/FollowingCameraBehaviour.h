@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "game/Common/ReactiveBehaviourBase.h"
 
 namespace Brindle::MiniGames::Curling {
@@ -12,7 +12,7 @@ class CurlingMiniGameManager;
 class FollowingCameraBehaviour : public Common::ReactiveBehaviourBase {
  public:
   // Set by the scene author.
-  engine::Ref<CurlingMiniGameManager> curlingMiniGameManager;
+  engine::Required<CurlingMiniGameManager> curlingMiniGameManager{this, "curlingMiniGameManager"};
 
   // The current stone's world position.
   engine::Vector3 StonePosition() const;

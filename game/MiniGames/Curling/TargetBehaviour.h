@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/rx/ReactiveProperty.h"
@@ -21,8 +21,8 @@ class TargetBehaviour : public Common::ReactiveBehaviourBase {
   bool isJackpot = false;
   // Hue cycles per second of the jackpot floor while the stone is in it.
   float rainbowFrequency = 1;
-  engine::Ref<engine::render::MeshRenderer> floorRenderer;
-  engine::Ref<engine::render::WorldText> floorText;
+  engine::Required<engine::render::MeshRenderer> floorRenderer{this, "floorRenderer"};
+  engine::Required<engine::render::WorldText> floorText{this, "floorText"};
 
   std::int32_t Score() const { return score; }
   bool IsJackpot() const { return isJackpot; }

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/physics/Collider.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "game/Common/ReactiveBehaviourBase.h"
@@ -23,7 +23,7 @@ class DistributingArmBehaviour : public Common::ReactiveBehaviourBase {
   // and when flipped, and where the goods it pushes go.
   float defaultAngleY = 0;
   float flippedAngleY = 0;
-  engine::Ref<engine::GameObject> flippedItemDestination;
+  engine::Required<engine::GameObject> flippedItemDestination{this, "flippedItemDestination"};
   engine::Color color;
 
   // Stores the colour and paints the arm's second material with it.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/Common/ReactiveBehaviourBase.h"
@@ -24,7 +24,7 @@ class DistributingItemBehaviour : public Common::ReactiveBehaviourBase {
   std::vector<Handler> OnIncorrect;
   engine::Color color;
   // Set by the template: the renderer of the good's body, painted in its colour (its symbol is not).
-  engine::Ref<engine::render::MeshRenderer> bodyRenderer;
+  engine::Required<engine::render::MeshRenderer> bodyRenderer{this, "bodyRenderer"};
 
   const engine::Color& GetColor() const { return color; }
   // Stores the colour and paints every material of the body with it.

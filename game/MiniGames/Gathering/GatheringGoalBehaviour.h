@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Template.h"
 #include "game/Common/ReactiveBehaviourBase.h"
 
@@ -13,7 +13,7 @@ class GatheringMiniGameManager;
 class GatheringGoalBehaviour : public Common::ReactiveBehaviourBase {
  public:
   // Set by the scene author.
-  engine::Ref<GatheringMiniGameManager> manager;
+  engine::Required<GatheringMiniGameManager> manager{this, "manager"};
   // Builds one GatheringGravityEffectCubeBehaviour.
   engine::Template gravityEffectCubePrefab;
   float gravityEffectCubeSpawnInterval = 0.5f;

@@ -15,7 +15,7 @@ void GatheringHudView::Start() {
                                             return UI::NumberFormat::Thousands(goaled) + " / " +
                                                    UI::NumberFormat::Thousands(spawned);
                                           })
-                    .Subscribe([text = countText](const std::string& count) {
+                    .Subscribe([text = countText.AsRef()](const std::string& count) {
                       if (text) text->SetText(count);
                     }));
 }

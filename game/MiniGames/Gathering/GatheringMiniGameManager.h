@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Template.h"
 #include "engine/render/Material.h"
 #include "engine/rx/ReactiveProperty.h"
@@ -31,8 +32,8 @@ class GatheringMiniGameManager : public MiniGameManagerBase {
   static constexpr float FinishDelay = 0.5f;
 
   // Set by the scene author.
-  engine::Ref<engine::GameObject> guideAnimation;
-  engine::Ref<GatheringCollectorBehaviour> collector;
+  engine::Required<engine::GameObject> guideAnimation{this, "guideAnimation"};
+  engine::Required<GatheringCollectorBehaviour> collector{this, "collector"};
   // Drag to board scale in x and z.
   engine::Vector2 sensitivity{1, 1};
   // Spring constant of the pull towards the drag's target.
@@ -40,7 +41,7 @@ class GatheringMiniGameManager : public MiniGameManagerBase {
   // Share of a pull component kept when it only presses into a wall.
   float forceSuppressionMultiplier = 0.1f;
   // The board; cubes are made as its children.
-  engine::Ref<engine::GameObject> stage;
+  engine::Required<engine::GameObject> stage{this, "stage"};
   // Builds one cube with a GatheringCubeBehaviour, a body, a collider and a renderer.
   engine::Template cubePrefab;
   engine::Vector3 cubeSize{1, 1, 1};

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 #include "engine/input/Input.h"
@@ -41,15 +42,15 @@ class MatchingMiniGameManager : public MiniGameManagerBase {
   std::vector<engine::Ref<MatchingItemBehaviour>> spawnedItems;
 
   // Set by the author. spawnPosition's height is the height goods are dragged at.
-  engine::Ref<engine::GameObject> spawnPosition;
+  engine::Required<engine::GameObject> spawnPosition{this, "spawnPosition"};
   float spawnInterval = 0.1f;
   std::vector<engine::Template> itemPrefabs;
-  engine::Ref<MatchingSlotBehaviour> leftSlot;
-  engine::Ref<MatchingSlotBehaviour> rightSlot;
-  engine::Ref<engine::GameObject> slotSeparator;
+  engine::Required<MatchingSlotBehaviour> leftSlot{this, "leftSlot"};
+  engine::Required<MatchingSlotBehaviour> rightSlot{this, "rightSlot"};
+  engine::Required<engine::GameObject> slotSeparator{this, "slotSeparator"};
   std::vector<engine::Ref<engine::render::ParticleSystem>> fountains;
   // Tells a new player what to do; shown exactly during play.
-  engine::Ref<engine::GameObject> hint;
+  engine::Required<engine::GameObject> hint{this, "hint"};
 
   MatchingMiniGameManager();
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/render/Bounds.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/ui/Text.h"
@@ -45,7 +46,7 @@ class QuotaMiniGameManagerBase : public Continue::LosableMiniGameManagerBase {
   std::int32_t quota = 0;
 
   // Set by the scene author.
-  engine::Ref<engine::GameObject> spawnPosition;
+  engine::Required<engine::GameObject> spawnPosition{this, "spawnPosition"};
   // Least game seconds between two spawns.
   float spawnInterval = 1;
   std::vector<engine::Ref<Scanning::ConveyorScript>> mainConveyors;
@@ -54,7 +55,7 @@ class QuotaMiniGameManagerBase : public Continue::LosableMiniGameManagerBase {
   // Seconds of running line a good may take before it counts as lost.
   float arrivalTimeout = 20;
   // Tells a new player what to do; shown exactly during play, clear of the title and the result.
-  engine::Ref<engine::ui::Text> hintText;
+  engine::Required<engine::ui::Text> hintText{this, "hintText"};
 
   ReadOnly<QuotaState> State();
   // Goods to bring home on a stage of this day: ⌊√day⌋ + quotaBase, at most MostQuota.

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 #include "engine/rx/ReactiveProperty.h"
@@ -43,9 +44,9 @@ class SortingBoardManagerBase : public MiniGameManagerBase {
 
   // Set by the scene author. The boxes' direct children are their slots, in order; a slot's only child
   // is its good. Slots' names begin with "Slot", boxes' with "Box", and both carry colliders.
-  engine::Ref<engine::GameObject> holdingTransform;
-  engine::Ref<engine::GameObject> confetti;
-  engine::Ref<engine::GameObject> animationFinger;
+  engine::Required<engine::GameObject> holdingTransform{this, "holdingTransform"};
+  engine::Required<engine::GameObject> confetti{this, "confetti"};
+  engine::Required<engine::GameObject> animationFinger{this, "animationFinger"};
   std::vector<engine::Template> itemPrefabs;
   std::vector<engine::Ref<engine::GameObject>> boxes;
   std::vector<engine::Ref<engine::GameObject>> checkMarks;

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Template.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/MeshRenderer.h"
@@ -44,13 +45,13 @@ class StackingMiniGameManager : public Continue::LosableMiniGameManagerBase {
   std::int32_t spawnedCount = 0;
 
   // Set by the scene author. The launcher's first child is the hold point.
-  engine::Ref<engine::GameObject> launcher;
+  engine::Required<engine::GameObject> launcher{this, "launcher"};
   // Signed speed along the launcher's local x, units per second; its sign flips at the ends.
   float launcherSpeed = 0;
-  engine::Ref<engine::ui::Text> countDownText;
+  engine::Required<engine::ui::Text> countDownText{this, "countDownText"};
   // Tells a new player what to do; shown exactly while an item waits to be dropped.
-  engine::Ref<engine::ui::Text> hintText;
-  engine::Ref<engine::render::MeshRenderer> stageRenderer;
+  engine::Required<engine::ui::Text> hintText{this, "hintText"};
+  engine::Required<engine::render::MeshRenderer> stageRenderer{this, "stageRenderer"};
   std::vector<engine::Template> stackItemPrefabs;
   std::vector<engine::Color> stageColors;
   // The space of play, in world coordinates: an item that leaves it counts as dropped.

@@ -8,7 +8,7 @@ void WipingHudView::Start() {
   AddDisposable(applicationManager->SceneState()->Subscribe([this](Enums::SceneStateType state) {
     GetGameObject().SetActive(state == Enums::SceneStateType::InGame);
   }));
-  AddDisposable(manager->CleanPercent()->Subscribe([text = percentText](std::int32_t percent) {
+  AddDisposable(manager->CleanPercent()->Subscribe([text = percentText.AsRef()](std::int32_t percent) {
     if (text) text->SetText(std::to_string(percent) + "% clean");
   }));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/ui/Text.h"
 #include "game/Common/ReactiveBehaviourBase.h"
 #include "game/Managers/ApplicationManager.h"
@@ -12,9 +12,9 @@ namespace Brindle::MiniGames::Wiping {
 class WipingHudView : public Common::ReactiveBehaviourBase {
  public:
   // Set by the scene author.
-  engine::Ref<Managers::ApplicationManager> applicationManager;
-  engine::Ref<WipingMiniGameManager> manager;
-  engine::Ref<engine::ui::Text> percentText;
+  engine::Required<Managers::ApplicationManager> applicationManager{this, "applicationManager"};
+  engine::Required<WipingMiniGameManager> manager{this, "manager"};
+  engine::Required<engine::ui::Text> percentText{this, "percentText"};
 
  protected:
   void Start() override;

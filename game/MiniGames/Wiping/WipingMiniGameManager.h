@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/render/Texture.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/tween/Tween.h"
@@ -28,7 +28,7 @@ class WipingMiniGameManager : public MiniGameManagerBase {
   static constexpr int MaskHeight = 128;
 
   // Set by the scene author. The surface is a plane of surfaceSize lying in its object's x-z plane.
-  engine::Ref<engine::GameObject> surface;
+  engine::Required<engine::GameObject> surface{this, "surface"};
   engine::Vector2 surfaceSize{1, 1};
   // Brush radius as a share of the surface's width.
   float brushRadius = 0.08f;
@@ -38,7 +38,7 @@ class WipingMiniGameManager : public MiniGameManagerBase {
   float threeStarSeconds = 20;
   float twoStarSeconds = 35;
   engine::Color grimeColor{0.4f, 0.33f, 0.22f, 0.94f};
-  engine::Ref<engine::GameObject> guideAnimation;
+  engine::Required<engine::GameObject> guideAnimation{this, "guideAnimation"};
 
   WipingMiniGameManager();
 

@@ -40,10 +40,7 @@ class StoreLaunch {
  public:
   StoreLaunch(const std::filesystem::path& save, const std::string& group, Levels levels)
       : launch(save, AuthoredGroups(), [this](InteriorScene& scene) {
-          Brindle::Scene::GameManagers managers;
-          managers.masterData = scene.masterData;
-          managers.interior = scene.interior;
-          parts = StoreBuilder::Build(scene.scene, managers);
+          parts = StoreBuilder::Build(scene.scene, {*scene.masterData, *scene.interior, nullptr});
         }) {
     launch.prefs->MasterDataName()->SetValue(group);
     launch.interior->WallpaperLevel()->SetValue(levels.wallpaper);

@@ -23,7 +23,7 @@ testsupport::TestGame::Setup GameSetup(const UpgradeScene::Setup& setup) {
     // The coin counter of the overlay, without the other screens.
     game.afterManagers = [](engine::Scene& scene, Brindle::Scene::GameManagers& managers) {
       Brindle::Scene::ScreensWidgets widgets(scene);
-      Brindle::Scene::ScreensOverlayBuilder::Build(widgets, managers);
+      Brindle::Scene::ScreensOverlayBuilder::Build(widgets, *managers.mainViewModel);
     };
   }
   return game;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Rng.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiObjects.h"
@@ -37,9 +36,8 @@ void CurlingStrategy::Press(engine::Scene& scene, engine::input::Input& input) {
   const engine::ui::Rect rect = area->GetComponent<engine::ui::RectTransform>()->GetScreenRect();
   _start = {(rect.min.x + rect.max.x) / 2, rect.min.y + PressHeightShare * (rect.max.y - rect.min.y)};
   const float width = static_cast<float>(input.ScreenWidth());
-  _pullPixels = Scene::CurlingBuilder::BestPullShare * width *
-                (1 + engine::Random::Source().Range(-PullSpread, PullSpread));
-  _aimDegrees = engine::Random::Source().Range(-AimSpreadDegrees, AimSpreadDegrees);
+  _pullPixels = Scene::CurlingBuilder::BestPullShare * width * (1 + _random.Range(-PullSpread, PullSpread));
+  _aimDegrees = _random.Range(-AimSpreadDegrees, AimSpreadDegrees);
   _pullFrame = 0;
   _lastAim.reset();
   input.InjectPress(_start);

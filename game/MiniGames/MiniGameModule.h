@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,8 +37,10 @@ struct MiniGameModule {
   // Why a stage's parameter text is refused for the kind, or nothing when it is accepted. Empty when
   // the mini-game reads no parameter: any text is accepted then.
   std::function<std::optional<std::string>(Enums::MiniGameStateType, const std::string&)> checkParameters;
-  // The bot's way of playing these kinds; empty when the bot has none.
-  std::function<std::shared_ptr<Automation::MiniGameStrategy>()> makeStrategy;
+  // The bot's way of playing these kinds; empty when the bot has none. Given the run's seed: a strategy
+  // that varies its play draws from a source of its own, never the game's, or a replay (which has no bot)
+  // would see other draws from there on.
+  std::function<std::shared_ptr<Automation::MiniGameStrategy>(std::uint64_t seed)> makeStrategy;
   // True when the report's frame figures include this mini-game's play.
   bool sampleFrames = true;
   // The kinds whose stages have a VIP customer: a rewarded ad to start, five times the pay, a skip.

@@ -166,7 +166,7 @@ MiniGames::MiniGameModule AligningBuilder::Module() {
   module.checkParameters = [](Enums::MiniGameStateType, const std::string& parameters) {
     return MiniGames::Aligning::AligningGrid::ParametersProblem(parameters);
   };
-  module.makeStrategy = [] { return std::make_shared<Automation::AligningStrategy>(); };
+  module.makeStrategy = [](std::uint64_t) { return std::make_shared<Automation::AligningStrategy>(); };
   return module;
 }
 

@@ -171,7 +171,7 @@ MiniGames::MiniGameModule CatchingBuilder::Module() {
   module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
     return Build(scene, *managers.audio);
   };
-  module.makeStrategy = [] { return std::make_shared<Automation::CatchingStrategy>(); };
+  module.makeStrategy = [](std::uint64_t) { return std::make_shared<Automation::CatchingStrategy>(); };
   return module;
 }
 

@@ -329,7 +329,7 @@ MiniGames::MiniGameModule CheckoutBuilder::Module() {
   module.checkParameters = [](Enums::MiniGameStateType, const std::string& parameters) {
     return MiniGames::Scanning::CheckoutParametersProblem(parameters);
   };
-  module.makeStrategy = [] { return std::make_shared<Automation::ScanningStrategy>(); };
+  module.makeStrategy = [](std::uint64_t) { return std::make_shared<Automation::ScanningStrategy>(); };
   return module;
 }
 

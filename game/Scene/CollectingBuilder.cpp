@@ -213,7 +213,7 @@ MiniGames::MiniGameModule CollectingBuilder::Module() {
   module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
     return SetParts::PlaceAt(Build(scene, *managers.application, *managers.audio), Place);
   };
-  module.makeStrategy = [] { return std::make_shared<Automation::CollectingStrategy>(); };
+  module.makeStrategy = [](std::uint64_t) { return std::make_shared<Automation::CollectingStrategy>(); };
   return module;
 }
 

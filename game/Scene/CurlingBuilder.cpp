@@ -319,7 +319,9 @@ MiniGames::MiniGameModule CurlingBuilder::Module() {
   module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
     return Build(scene, {*managers.application, *managers.playerPrefs, *managers.prefabs});
   };
-  module.makeStrategy = [] { return std::make_shared<Automation::CurlingStrategy>(); };
+  module.makeStrategy = [](std::uint64_t seed) {
+    return std::make_shared<Automation::CurlingStrategy>(seed);
+  };
   return module;
 }
 

@@ -193,7 +193,7 @@ MiniGames::MiniGameModule DistributingBuilder::Module() {
   module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
     return Build(scene, *managers.audio);
   };
-  module.makeStrategy = [] { return std::make_shared<Automation::DistributingStrategy>(); };
+  module.makeStrategy = [](std::uint64_t) { return std::make_shared<Automation::DistributingStrategy>(); };
   return module;
 }
 

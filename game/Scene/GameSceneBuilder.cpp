@@ -33,12 +33,12 @@ void BuildMiniGames(engine::Scene& scene, const GameManagers& managers,
   }
 }
 
-void BuildAutoplay(engine::Scene& scene, const GameManagers& managers) {
+void BuildAutoplay(engine::Scene& scene, const GameManagers& managers, std::uint64_t seed) {
   auto& bot = scene.CreateGameObject("AutoplayBot").AddComponent<Automation::AutoplayBot>();
   bot.applicationManager = managers.application;
   for (const MiniGames::MiniGameModule& module : MiniGames::MiniGameModuleTable::Modules()) {
     if (!module.makeStrategy) continue;
-    const std::shared_ptr<Automation::MiniGameStrategy> strategy = module.makeStrategy();
+    const std::shared_ptr<Automation::MiniGameStrategy> strategy = module.makeStrategy(seed);
     // The first module of a kind plays it, as MiniGameModuleTable::Find says; a stand-in goes first.
     for (const Enums::MiniGameStateType kind : module.kinds) bot.strategies.try_emplace(kind, strategy);
   }
@@ -91,7 +91,7 @@ GameScene GameSceneBuilder::Build(engine::app::Application& application, const G
     if (wanted(GamePart::HouseAdScreen)) built.platformScreens = HouseAdScreenBuilder::Build(scene);
     managers.reporter->printStages = parts.options.autoplay;
     managers.reporter->stageLimit = parts.options.stages;
-    if (parts.options.autoplay) BuildAutoplay(scene, managers);
+    if (parts.options.autoplay) BuildAutoplay(scene, managers, application.Options().seed);
     startup.Mark("screens");
   });
   startup.Mark("waking the scene");

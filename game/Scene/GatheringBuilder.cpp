@@ -258,7 +258,7 @@ MiniGames::MiniGameModule GatheringBuilder::Module() {
   module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
     return SetParts::PlaceAt(Build(scene, *managers.application), Place);
   };
-  module.makeStrategy = [] { return std::make_shared<Automation::GatheringStrategy>(); };
+  module.makeStrategy = [](std::uint64_t) { return std::make_shared<Automation::GatheringStrategy>(); };
   return module;
 }
 

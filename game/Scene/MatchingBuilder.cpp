@@ -205,7 +205,7 @@ MiniGames::MiniGameModule MatchingBuilder::Module() {
   module.build = [](engine::Scene& scene, const GameManagers&) -> MiniGames::MiniGameManagerBase& {
     return Build(scene);
   };
-  module.makeStrategy = [] { return std::make_shared<Automation::MatchingStrategy>(); };
+  module.makeStrategy = [](std::uint64_t) { return std::make_shared<Automation::MatchingStrategy>(); };
   return module;
 }
 

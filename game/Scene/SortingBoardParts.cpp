@@ -198,7 +198,9 @@ MiniGames::MiniGameModule SortingBoardParts::Module(
                                 const GameManagers&) -> MiniGames::MiniGameManagerBase& {
     return SetParts::PlaceAt(build(scene), place);
   };
-  module.makeStrategy = [objectName] { return std::make_shared<Automation::SortingStrategy>(objectName); };
+  module.makeStrategy = [objectName](std::uint64_t) {
+    return std::make_shared<Automation::SortingStrategy>(objectName);
+  };
   return module;
 }
 

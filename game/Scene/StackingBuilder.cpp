@@ -191,7 +191,7 @@ MiniGames::MiniGameModule StackingBuilder::Module() {
   module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
     return Build(scene, *managers.audio);
   };
-  module.makeStrategy = [] { return std::make_shared<Automation::StackingStrategy>(); };
+  module.makeStrategy = [](std::uint64_t) { return std::make_shared<Automation::StackingStrategy>(); };
   return module;
 }
 

@@ -137,7 +137,7 @@ MiniGames::MiniGameModule WipingBuilder::Module() {
   module.build = [](engine::Scene& scene, const GameManagers& managers) -> MiniGames::MiniGameManagerBase& {
     return SetParts::PlaceAt(Build(scene, *managers.application), Place);
   };
-  module.makeStrategy = [] { return std::make_shared<Automation::WipingStrategy>(); };
+  module.makeStrategy = [](std::uint64_t) { return std::make_shared<Automation::WipingStrategy>(); };
   return module;
 }
 

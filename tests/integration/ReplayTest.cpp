@@ -113,8 +113,9 @@ std::string DriverName(Driver driver) {
 
 class ReplayTest : public ::testing::Test {
  protected:
-  // Records a run of the driver on the stage into run.replay and run.json; returns its exit code.
-  int Record(const KindStage& stage, Driver driver) {
+  // Records a run of the driver on the stage into run.replay and run.json; returns its exit code. The bot
+  // plays the given number of stages.
+  int Record(const KindStage& stage, Driver driver, int stages = 1) {
     StoreStage(_dir.Path() / "save", stage);
     std::vector<std::string> arguments{"--headless",
                                        "--app-version",
@@ -130,7 +131,7 @@ class ReplayTest : public ::testing::Test {
     const auto script = WriteFile(_dir.Path() / "play.txt", PlayingScript(stage));
     switch (driver) {
       case Driver::Autoplay:
-        arguments = Joined(arguments, {"--autoplay", "--stages", "1"});
+        arguments = Joined(arguments, {"--autoplay", "--stages", std::to_string(stages)});
         break;
       case Driver::Monkey:
         arguments = Joined(arguments, {"--monkey", "300"});
@@ -204,6 +205,23 @@ TEST_F(ReplayTest, AReplayStartsFromTheRecordedSaveAndLeavesTheRealSaveAlone) {
   EXPECT_EQ(Replayed()["stages"][0]["stage"], stage.stage);
   auto store = engine::store::KeyValueStore::Open(_dir.Path() / "save" / "player.db");
   EXPECT_EQ(store->GetInt("CoinCount", 0), 7);
+}
+
+// The bot varies its curling throws; if it drew from the game's random source, the game would draw other
+// numbers from then on in the replay, which has no bot, and the later stages would play differently.
+TEST_F(ReplayTest, ABotRunGoingOnPastACurlingStageReplaysToTheSameReport) {
+  const std::vector<KindStage> stages = StagesOfEveryKind();
+  const auto curling = std::find_if(stages.begin(), stages.end(),
+                                    [](const KindStage& stage) { return stage.kind == "Curling"; });
+  ASSERT_TRUE(curling != stages.end() && curling->stage > 0);
+  constexpr int StagesPlayed = 5;
+  ASSERT_EQ(Record(*curling, Driver::Autoplay, StagesPlayed), 0) << _recordErrors;
+  const nlohmann::json recorded = Recorded();
+  ASSERT_EQ(recorded["stages"].size(), static_cast<std::size_t>(StagesPlayed)) << recorded.dump(2);
+  EXPECT_EQ(recorded["stages"][0]["kind"], "Curling");
+  const auto replay = Replay();
+  ASSERT_EQ(replay.exitCode, 0) << replay.err;
+  EXPECT_EQ(Replayed(), recorded);
 }
 
 TEST_F(ReplayTest, AReplayOffscreenEndsWithTheSameReportAsHeadless) {

@@ -174,7 +174,7 @@ TEST(BotTest, TheBotScoresInNineOfTenSeededStages) {
   std::vector<std::int32_t> pays;
   for (int seed = 1; seed <= 10; ++seed) {
     CurlingScene scene(0, seed);
-    Brindle::Automation::CurlingStrategy bot;
+    Brindle::Automation::CurlingStrategy bot(seed);
     scene.PlayWith(bot);
     scene.Start(2);
     ASSERT_TRUE(scene.RunUntil([&] { return Won(scene); }, ThrowFrames)) << "seed " << seed;

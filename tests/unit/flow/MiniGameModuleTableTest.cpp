@@ -66,7 +66,7 @@ struct FakeCurling {
       if (parameters == "crooked") return "a fake curling lane cannot be crooked";
       return std::nullopt;
     };
-    module.makeStrategy = [this] { return std::make_shared<FakeCurlingStrategy>(acts); };
+    module.makeStrategy = [this](std::uint64_t) { return std::make_shared<FakeCurlingStrategy>(acts); };
     return module;
   }
 };

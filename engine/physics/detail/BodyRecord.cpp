@@ -65,6 +65,12 @@ bool BodyRecord::IsDynamic() const {
   return _kind == Kind::Body && !_rigidbody->IsKinematic();
 }
 
+bool BodyRecord::CanTouch(const BodyRecord& other) const {
+  if (_rigidbody && _rigidbody == other._rigidbody) return false;
+  if (_kind == Kind::Trigger || other._kind == Kind::Trigger) return _rigidbody || other._rigidbody;
+  return IsDynamic() || other.IsDynamic();
+}
+
 Collider* BodyRecord::ColliderAt(int childIndex) const {
   if (_compound && childIndex >= 0 && static_cast<std::size_t>(childIndex) < _colliders.size())
     return _colliders[static_cast<std::size_t>(childIndex)];

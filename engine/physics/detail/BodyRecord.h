@@ -39,6 +39,9 @@ class BodyRecord {
   Rigidbody* GetRigidbody() const { return _rigidbody; }
   // A body record whose body is not kinematic.
   bool IsDynamic() const;
+  // Whether a contact with the other record can matter: a collision needs a dynamic body on one side, a
+  // trigger a body (kinematic or not) on one side, and a body's triggers never touch the body itself.
+  bool CanTouch(const BodyRecord& other) const;
   // A standalone record whose collider made no shape simulates nothing.
   bool IsEmpty() const { return _colliders.empty(); }
   const std::vector<Collider*>& Colliders() const { return _colliders; }

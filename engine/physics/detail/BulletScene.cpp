@@ -9,6 +9,7 @@ namespace engine::physics::detail {
 BulletScene::BulletScene() {
   _layerMasks.fill(0xFFFFFFFFu);
   _world.setGravity(btVector3(0, -9.81f, 0));
+  _world.getPairCache()->setOverlapFilterCallback(&_pairFilter);
 }
 
 void BulletScene::SetGravity(const Vector3& gravity) {

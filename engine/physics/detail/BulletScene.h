@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/detail/PairFilter.h"
 
 namespace engine::physics::detail {
 
@@ -50,6 +51,7 @@ class BulletScene {
   btDbvtBroadphase _broadphase;
   btSequentialImpulseConstraintSolver _solver;
   btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
+  PairFilter _pairFilter;
   std::array<std::uint32_t, 32> _layerMasks;
 };
 

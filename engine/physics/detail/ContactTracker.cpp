@@ -112,12 +112,8 @@ void ContactTracker::CollectPairs(btDispatcher& dispatcher, float contactOffset,
 }
 
 void ContactTracker::AddPair(Collider& a, const BodyRecord& recordA, Collider& b, const BodyRecord& recordB) {
-  // A body's triggers do not touch the body they ride on.
-  if (recordA.GetRigidbody() && recordA.GetRigidbody() == recordB.GetRigidbody()) return;
+  if (!recordA.CanTouch(recordB)) return;
   const bool trigger = a.IsTrigger() || b.IsTrigger();
-  // As in the game's design: a trigger needs a body on one side, a collision a dynamic body.
-  if (trigger && !recordA.GetRigidbody() && !recordB.GetRigidbody()) return;
-  if (!trigger && !recordA.IsDynamic() && !recordB.IsDynamic()) return;
   const bool aFirst = a.Id() < b.Id();
   Collider& first = aFirst ? a : b;
   Collider& second = aFirst ? b : a;

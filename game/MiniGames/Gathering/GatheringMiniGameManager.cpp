@@ -121,6 +121,7 @@ void GatheringMiniGameManager::StartTitleInner() {
     if (cube) GetScene().Destroy(cube->GetGameObject());
   }
   _spawnedCubes.clear();
+  _spawnedBodies.clear();
   _spawned->SetValue(0);
   _goaled->SetValue(0);
   LayOutPicture(Extensions::GetRandom(Candidates()));
@@ -154,6 +155,7 @@ void GatheringMiniGameManager::LayOutPicture(const std::string& picture) {
       _cubeSubscriptions.push_back(cube->OnGoaled().Subscribe([this](engine::rx::Unit) { OnCubeGoaled(); }));
       _spawned->SetValue(_spawned->Value() + 1);
       _spawnedCubes.emplace_back(cube);
+      _spawnedBodies.emplace_back(cube->Rigidbody());
     }
   }
 }
@@ -225,11 +227,12 @@ Vector3 GatheringMiniGameManager::SuppressedByWalls(Vector3 force) const {
 void GatheringMiniGameManager::ReturnFallenCubes() {
   if (!stage) return;
   const Vector3 middle = stage->GetTransform().GetPosition();
-  for (const auto& cube : _spawnedCubes) {
-    if (!cube || cube->gravityStartedAt != 0 || !cube->Rigidbody()) continue;
-    if (cube->Rigidbody()->GetPosition().y > middle.y - FallenCubeDepth) continue;
-    cube->Rigidbody()->SetVelocity({0, 0, 0});
-    cube->Rigidbody()->MovePosition(middle + Vector3(0, ReturnHeight, 0));
+  for (std::size_t i = 0; i < _spawnedCubes.size(); ++i) {
+    const engine::Ref<engine::physics::Rigidbody>& body = _spawnedBodies[i];
+    if (!body || body->GetPosition().y > middle.y - FallenCubeDepth) continue;
+    if (!_spawnedCubes[i] || _spawnedCubes[i]->gravityStartedAt != 0) continue;
+    body->SetVelocity({0, 0, 0});
+    body->MovePosition(middle + Vector3(0, ReturnHeight, 0));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Required.h"
 #include "engine/core/Template.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/rx/Subscription.h"
@@ -107,6 +108,8 @@ class GatheringMiniGameManager : public MiniGameManagerBase {
   engine::Quaternion _initialCollectorRotation{1, 0, 0, 0};
   bool _initialCollectorPoseCaptured = false;
   std::vector<engine::Ref<GatheringCubeBehaviour>> _spawnedCubes;
+  // Their bodies, in the same order, looked up once: every physics step checks them for a fall.
+  std::vector<engine::Ref<engine::physics::Rigidbody>> _spawnedBodies;
   std::vector<engine::rx::Subscription> _cubeSubscriptions;
   engine::tween::Tween _finishTween;
 };

@@ -146,6 +146,29 @@ TEST_F(GatheringStageTest, ASecondGameUsesTheColourMaterialsOfTheFirst) {
   EXPECT_EQ(second, first);
 }
 
+// Cubes squeezed through the board, in this game and after a title reset, and a cube on its way
+// into the goal, which is left to whirl away.
+TEST_F(GatheringStageTest, CubesThatFellThroughTheBoardComeBackOntoItsMiddle) {
+  scene.Start(2);
+  const engine::Vector3 middle = Manager().stage->GetTransform().GetPosition();
+  for (int game = 0; game < 2; ++game) {
+    auto cubes = Cubes();
+    ASSERT_EQ(cubes.size(), static_cast<std::size_t>(PictureCubes));
+    GatheringCubeBehaviour& first = *cubes.front();
+    GatheringCubeBehaviour& last = *cubes.back();
+    for (GatheringCubeBehaviour* cube : {&first, &last}) {
+      cube->Rigidbody()->SetVelocity({0, 0, 0});
+      cube->Rigidbody()->MovePosition(middle + engine::Vector3(3, -5, 0));
+    }
+    last.gravityStartedAt = 1;
+    scene.Frames(3);
+    EXPECT_LT(glm::length(first.Rigidbody()->GetPosition() - middle), 1.0f) << "game " << game;
+    EXPECT_LT(last.Rigidbody()->GetPosition().y, middle.y - 2) << "game " << game;
+    Manager().StartTitle();
+    scene.Frame();
+  }
+}
+
 // The bot lines the pusher up behind one cube after another and shoves the whole picture in; only the
 // last cube in ends the stage.
 TEST_F(GatheringStageTest, TheBotPushesEveryCubeInThroughTheRealInput) {

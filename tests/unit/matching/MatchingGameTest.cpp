@@ -237,6 +237,41 @@ TEST(MatchingGameTest, TheBotEmptiesThePileForAThreeStarWin) {
             scene.managers.masterData->CurrentStage()->Value()->Pay3());
 }
 
+// A good that came over the left pad while another sat there is not the pad's: once the pad is free,
+// holding it there takes nothing. A seeded run once held it so for ever; carried back over the pile,
+// it comes onto the pad afresh.
+TEST(MatchingGameTest, TheBotCarriesBackAGoodThePadDidNotTake) {
+  MatchingScene scene;
+  Brindle::Automation::MatchingStrategy bot;
+  scene.Start();
+  ASSERT_TRUE(scene.Settle());
+  auto& items = scene.matching->spawnedItems;
+  // Two pairs stay in play; the missed good comes first in the pile, so the bot chooses it first.
+  const engine::Ref<MatchingItemBehaviour> missed(items[0].Get()), twin(items[1].Get());
+  MatchingItemBehaviour& sitting = *items[2];
+  MatchingItemBehaviour& sittingTwin = *items[3];
+  ASSERT_EQ(missed->Name(), twin->Name());
+  ASSERT_EQ(sitting.Name(), sittingTwin.Name());
+  for (std::size_t i = 4; i < items.size(); ++i) scene.GetScene().Destroy(items[i]->GetGameObject());
+  items.resize(4);
+  scene.Frame();
+  MatchingSlotBehaviour& left = *scene.matching->leftSlot;
+  ASSERT_TRUE(scene.Carry(sitting, left));
+  // Over the full pad, held still where a finger would hold it while the pair there goes.
+  engine::physics::Rigidbody& body = *missed->Rigidbody();
+  body.SetVelocity({0, 0, 0});
+  body.MovePosition(left.GetTransform().GetPosition() + engine::Vector3(0, 3, 0));
+  body.SetConstraints(engine::physics::RigidbodyConstraints::FreezeAll);
+  scene.Frames(Second / 2);
+  ASSERT_EQ(left.Item(), &sitting);
+  ASSERT_TRUE(scene.Carry(sittingTwin, *scene.matching->rightSlot));
+  ASSERT_TRUE(scene.RunUntil([&] { return !left.Item() && !scene.matching->rightSlot->Item(); }, 2 * Second));
+  body.SetConstraints(engine::physics::RigidbodyConstraints::None);
+  ASSERT_EQ(left.Item(), nullptr) << "the good over the pad is not its item";
+  scene.onInput = [&](engine::input::Input& input) { bot.Act(scene.GetScene(), input); };
+  EXPECT_TRUE(scene.RunUntil([&] { return !missed && !twin; }, 20 * Second));
+}
+
 // A good that comes to rest against the low front rim hides its middle from the camera behind the
 // rim, while its top still shows; a seeded run once pressed the rim there for ever, the good's twin
 // waiting on a pad. Pressed where it shows, it is taken like any other.

@@ -175,5 +175,20 @@ TEST_F(RigidbodyTest, KinematicSwitchKeepsTheBodyInPlace) {
   EXPECT_NEAR(box.GetTransform().GetPosition().y, 0.5f, 0.02f);
 }
 
+TEST_F(RigidbodyTest, KinematicBodyStandingOnTheFloorRestsOnItOnceDynamic) {
+  MakeFloor();
+  // As goods stand in their slots: kinematic, touching a static collider, with nothing to report.
+  GameObject& box = MakeBox("Box", {0, 0.5f, 0}, {1, 1, 1}, true);
+  Rigidbody& body = *box.GetComponent<Rigidbody>();
+  body.SetKinematic(true);
+  auto& events = box.AddComponent<ContactRecorder>();
+  RunFrames(20);
+  EXPECT_TRUE(events.events.empty());
+  body.SetKinematic(false);
+  RunFrames(100);
+  EXPECT_NEAR(box.GetTransform().GetPosition().y, 0.5f, 0.02f);
+  EXPECT_EQ(events.Count("collision-enter:Floor"), 1);
+}
+
 }  // namespace
 }  // namespace physics_test

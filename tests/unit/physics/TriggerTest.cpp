@@ -103,5 +103,17 @@ TEST_F(TriggerTest, TriggerOnAKinematicBodyMeetsStaticColliders) {
   EXPECT_EQ(sensorEvents.Folded(), (Events{"trigger-enter:Wall", "trigger-stay:Wall"}));
 }
 
+TEST_F(TriggerTest, KinematicBodyMovedIntoAStaticTriggerEntersIt) {
+  Rigidbody& body = *box->GetComponent<Rigidbody>();
+  body.SetKinematic(true);
+  box->GetTransform().SetPosition({10, 0, 0});
+  RunFrames(2);
+  EXPECT_TRUE(boxEvents->events.empty());
+  body.MovePosition({0, 0, 0});
+  RunFrames(2);
+  EXPECT_EQ(boxEvents->Folded(), (Events{"trigger-enter:Gate", "trigger-stay:Gate"}));
+  EXPECT_EQ(gateEvents->Folded(), (Events{"trigger-enter:Box", "trigger-stay:Box"}));
+}
+
 }  // namespace
 }  // namespace physics_test

@@ -33,8 +33,8 @@ namespace meshes = engine::render::meshes;
 namespace textures = engine::render::textures;
 
 // The view from in front of the platform, high enough to see the launcher's whole sweep.
-constexpr Vector3 CameraPosition{0, 7.5f, -20.5f};
-constexpr Vector3 CameraTarget{0, 5.2f, 0};
+constexpr Vector3 CameraPosition{0, 9.5f, -23};
+constexpr Vector3 CameraTarget{0, 7.6f, 0};
 constexpr float CameraFieldOfView = 60;
 constexpr Color BayAir{0.78f, 0.84f, 0.9f, 1};
 // The bay's own lamp, over the camera's shoulder, so the faces the player sees are lit.
@@ -59,9 +59,10 @@ const Color StageColors[] = {
     {0.7f, 0.45f, 0.9f, 1},  {1.0f, 0.6f, 0.15f, 1},
 };
 
-// The launcher runs on a rail high over the platform, room for seven items below it; it crosses the
-// sweep in about two seconds.
-constexpr float LauncherHeight = 11;
+// The launcher runs on a rail high over the platform; it crosses the sweep in about two seconds. The
+// item it holds clears a stack of nine of the tallest kind (1.2) by more than the contact offset, so
+// it touches nothing before it is dropped, up to the last item of the tallest stack (ten).
+constexpr float LauncherHeight = 15.4f;
 constexpr float LauncherSpeed = 4.5f;
 constexpr float HoldDepth = 1.1f;
 constexpr Vector3 RailSize{13.5f, 0.3f, 0.4f};

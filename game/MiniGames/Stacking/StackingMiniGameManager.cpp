@@ -231,6 +231,10 @@ void StackingMiniGameManager::OnItemDropped(StackItemBehaviour& item) {
 }
 
 void StackingMiniGameManager::OnItemFell(StackItemBehaviour& item) {
+  EndFallOf(item);
+}
+
+void StackingMiniGameManager::EndFallOf(StackItemBehaviour& item) {
   if (_spawnedItems.empty() || _spawnedItems.back().Get() != &item ||
       State()->Value() != StackingState::Falling)
     return;
@@ -244,6 +248,9 @@ void StackingMiniGameManager::OnItemFell(StackItemBehaviour& item) {
 
 void StackingMiniGameManager::OnItemSlept(StackItemBehaviour& item) {
   ShowPraiseGood(item.GetTransform().GetPosition());
+  // An item that already touched what it lands on while it was held reports no new contact when it
+  // comes down on it; once it has settled, it has come down all the same.
+  EndFallOf(item);
 }
 
 }  // namespace Brindle::MiniGames::Stacking

@@ -94,6 +94,8 @@ class StackingMiniGameManager : public Continue::LosableMiniGameManagerBase {
   void OnItemDropped(StackItemBehaviour& item);
   void OnItemFell(StackItemBehaviour& item);
   void OnItemSlept(StackItemBehaviour& item);
+  // The last item released has come down: the next one, or the countdown once the stack is complete.
+  void EndFallOf(StackItemBehaviour& item);
 
   engine::Template _currentPrefab;
   std::vector<engine::Ref<StackItemBehaviour>> _spawnedItems;

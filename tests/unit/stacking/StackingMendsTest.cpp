@@ -3,6 +3,7 @@
 #include <string>
 
 #include "StackingScene.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/Automation/StackingStrategy.h"
 #include "game/Enums/SceneStateType.h"
 #include "game/Managers/AdManager.h"
@@ -110,6 +111,37 @@ TEST(StackingDropTest, AnItemThatComesToRestOnADroppedItemCountsAsDropped) {
       << "it lies on it";
   EXPECT_TRUE(onTop->IsDropped());
   EXPECT_EQ(game.Life(), 1);
+}
+
+TEST(StackingDropTest, AnItemReleasedWhileAlreadyTouchingWhatItLandsOnStillEndsItsFall) {
+  StackingScene game({});
+  game.Start();
+  engine::GameObject* held = game.Held();
+  ASSERT_NE(held, nullptr);
+  // A board across the whole sweep, just under the held item, closer than the contact offset: the
+  // contact begins while the item is held, so its release brings no new one.
+  const float bottom = held->GetTransform().GetPosition().y -
+                       held->GetComponent<engine::physics::BoxCollider>()->GetSize().y / 2;
+  const float gap = game.manager->DefaultContactOffset() / 2;
+  engine::GameObject& board = game.GetScene().CreateGameObject("Board", &game.manager->GetTransform());
+  board.GetTransform().SetPosition({game.manager->GetTransform().GetPosition().x, bottom - gap - 0.1f,
+                                    held->GetTransform().GetPosition().z});
+  board.AddComponent<engine::physics::BoxCollider>().SetSize({14, 0.2f, 3});
+  game.Frames(2);
+
+  auto* item = held->GetComponent<Brindle::MiniGames::Stacking::StackItemBehaviour>();
+  bool tapped = false;
+  game.onInput = [&](engine::input::Input& input) {
+    if (tapped) return input.InjectRelease();
+    input.InjectPress({270, 200});
+    tapped = true;
+  };
+  ASSERT_TRUE(game.RunUntil([&] { return game.GameState() == State::Falling; }, Second));
+  ASSERT_TRUE(game.RunUntil([&] { return game.GameState() != State::Falling; }, 10 * Second))
+      << "the item came to rest at " << item->GetTransform().GetPosition().y << " and the game waits on";
+  EXPECT_EQ(game.GameState(), State::WaitForInput);
+  EXPECT_EQ(game.Life(), 3);
+  EXPECT_FALSE(item->IsDropped());
 }
 
 TEST(StackingDropTest, AnItemKnockedOffDuringTheCountdownResumesStackingAndTheCountdownStartsAgain) {

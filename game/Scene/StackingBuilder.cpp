@@ -59,10 +59,9 @@ const Color StageColors[] = {
     {0.7f, 0.45f, 0.9f, 1},  {1.0f, 0.6f, 0.15f, 1},
 };
 
-// The launcher runs on a rail high over the platform; it crosses the sweep in about two seconds. The
-// item it holds clears a stack of nine of the tallest kind (1.2) by more than the contact offset, so
-// it touches nothing before it is dropped, up to the last item of the tallest stack (ten).
-constexpr float LauncherHeight = 15.4f;
+// The launcher runs on a rail high over the platform, room for five items below the held one; the
+// manager raises the rail when a taller stack needs it. It crosses the sweep in about two seconds.
+constexpr float LauncherHeight = 11;
 constexpr float LauncherSpeed = 4.5f;
 constexpr float HoldDepth = 1.1f;
 constexpr Vector3 RailSize{13.5f, 0.3f, 0.4f};
@@ -127,10 +126,15 @@ engine::Template ArrowTemplate() {
           }};
 }
 
-GameObject& BuildLauncher(engine::Scene& scene, GameObject& root) {
-  ModelParts::Part(root, "Launcher Rail", ModelParts::Share(meshes::Box(RailSize)),
-                   ModelParts::Paint("Rail", RailSteel), {0, LauncherHeight + 0.55f, 0});
-  GameObject& launcher = SetParts::Child(scene, root, "Launcher", {0, LauncherHeight, 0});
+GameObject& BuildGantry(engine::Scene& scene, GameObject& root) {
+  GameObject& gantry = SetParts::Child(scene, root, "Launcher Gantry", {0, LauncherHeight, 0});
+  ModelParts::Part(gantry, "Launcher Rail", ModelParts::Share(meshes::Box(RailSize)),
+                   ModelParts::Paint("Rail", RailSteel), {0, 0.55f, 0});
+  return gantry;
+}
+
+GameObject& BuildLauncher(engine::Scene& scene, GameObject& gantry) {
+  GameObject& launcher = SetParts::Child(scene, gantry, "Launcher", {0, 0, 0});
   // The hold point comes first: the manager takes the launcher's first child.
   SetParts::Child(scene, launcher, "Holding Item Parent", {0, -HoldDepth, 0});
   ModelParts::Part(launcher, "Trolley", ModelParts::Share(meshes::RoundedBox({1.4f, 0.6f, 1.0f}, 0.1f)),
@@ -176,7 +180,9 @@ StackingMiniGameManager& StackingBuilder::Build(engine::Scene& scene, Managers::
 
   BuildBay(scene, root);
   manager.stageRenderer = &BuildStage(scene, root);
-  manager.launcher = &BuildLauncher(scene, root);
+  GameObject& gantry = BuildGantry(scene, root);
+  manager.gantry = &gantry;
+  manager.launcher = &BuildLauncher(scene, gantry);
   manager.launcherSpeed = LauncherSpeed;
   manager.stackItemPrefabs = StackItemTemplates::Build();
   manager.stageColors.assign(std::begin(StageColors), std::end(StageColors));

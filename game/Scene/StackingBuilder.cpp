@@ -42,8 +42,8 @@ constexpr Vector3 LampDirection{-0.35f, -0.75f, 0.55f};
 constexpr float LampIntensity = 0.8f;
 
 constexpr Vector3 FloorSize{60, 0.2f, 60};
-constexpr Vector3 BackWallCenter{0, 10, 7};
-constexpr Vector3 BackWallSize{60, 20, 0.3f};
+constexpr Vector3 BackWallCenter{0, 13, 7};
+constexpr Vector3 BackWallSize{60, 26, 0.3f};
 constexpr Color Concrete{0.66f, 0.66f, 0.68f, 1};
 constexpr Color ConcreteJoint{0.56f, 0.56f, 0.58f, 1};
 constexpr Color WallPaint{0.9f, 0.88f, 0.82f, 1};
@@ -82,7 +82,7 @@ constexpr engine::physics::PhysicsMaterial Boards{.Friction = 0.7f, .Bounciness 
 
 constexpr float CountDownFontSize = 320;
 // High above the middle: over the tallest stack, under the hearts.
-constexpr engine::Vector2 CountDownOffset{0, 540};
+constexpr engine::Vector2 CountDownOffset{0, 620};
 constexpr float HintFontSize = 58;
 
 GameObject& Solid(engine::Scene& scene, GameObject& parent, const std::string& name, const Vector3& center,

@@ -237,6 +237,32 @@ TEST(MatchingGameTest, TheBotEmptiesThePileForAThreeStarWin) {
             scene.managers.masterData->CurrentStage()->Value()->Pay3());
 }
 
+// A good that comes into a slot while the slot holds another is not taken then; once the pair there
+// is collected, the slot takes the good lying in it (a seeded bot once held such a good over the
+// free slot for ever, waiting for it to snap).
+TEST(MatchingGameTest, AGoodLyingInABusySlotIsTakenOnceThePairThereIsCollected) {
+  MatchingScene scene;
+  ASSERT_TRUE(scene.Settle());
+  scene.Start();
+  auto [a, b] = scene.TwoGoods(true);
+  ASSERT_TRUE(a && b);
+  MatchingItemBehaviour* c = nullptr;
+  for (const auto& good : scene.matching->spawnedItems) {
+    if (good && good->Name() != a->Name()) c = good.Get();
+  }
+  ASSERT_NE(c, nullptr);
+  MatchingSlotBehaviour& slot = *scene.matching->rightSlot;
+  ASSERT_TRUE(scene.Carry(*a, *scene.matching->leftSlot));
+  ASSERT_TRUE(scene.Carry(*b, slot));
+  // In before the pair is checked.
+  c->Rigidbody()->MovePosition(slot.GetTransform().GetPosition() + engine::Vector3(1.2f, 2, 0));
+  scene.Frames(2);
+  ASSERT_EQ(slot.Item(), b) << "the slot is busy";
+
+  EXPECT_TRUE(scene.RunUntil([&] { return slot.Item() == c && c->IsSnapped()->Value(); }, 2 * Second))
+      << "the free slot holds " << (slot.Item() ? slot.Item()->Name() : "nothing");
+}
+
 // A good that comes to rest against the low front rim hides its middle from the camera behind the
 // rim, while its top still shows; a seeded run once pressed the rim there for ever, the good's twin
 // waiting on a pad. Pressed where it shows, it is taken like any other.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -263,27 +264,46 @@ TEST(MatchingGameTest, AGoodLyingInABusySlotIsTakenOnceThePairThereIsCollected) 
       << "the free slot holds " << (slot.Item() ? slot.Item()->Name() : "nothing");
 }
 
-// A good that comes to rest against the low front rim hides its middle from the camera behind the
-// rim, while its top still shows; a seeded run once pressed the rim there for ever, the good's twin
-// waiting on a pad. Pressed where it shows, it is taken like any other.
-TEST(MatchingGameTest, TheBotTakesAGoodLyingBehindTheFrontRim) {
-  MatchingScene scene;
-  Brindle::Automation::MatchingStrategy bot;
-  scene.Start();
-  ASSERT_TRUE(scene.Settle());
-  MatchingItemBehaviour& hidden = *scene.matching->spawnedItems[0];
-  MatchingItemBehaviour& twin = *scene.matching->spawnedItems[1];
-  ASSERT_EQ(hidden.Name(), twin.Name());
-  // Where such a good lay, from the mini-game's origin.
-  const engine::Vector3 origin = scene.matching->GetGameObject().GetTransform().GetPosition();
-  hidden.Rigidbody()->MovePosition(origin + engine::Vector3(1.22f, 0.5f, -0.96f));
-  twin.Rigidbody()->MovePosition(scene.matching->leftSlot->GetTransform().GetPosition() +
-                                 engine::Vector3(0, 1, 0));
-  ASSERT_TRUE(scene.RunUntil([&] { return scene.matching->leftSlot->Item() == &twin; }, 2 * Second));
-  scene.Frames(Second);
-  ASSERT_FALSE(scene.Pickable(hidden)) << "the rim hides the good's middle";
-  scene.onInput = [&](engine::input::Input& input) { bot.Act(scene.GetScene(), input); };
-  EXPECT_TRUE(scene.RunUntil([&] { return scene.matching->holdingItem.Get() == &hidden; }, 10 * Second));
+// Just behind the low front rim lies a band the camera cannot see over the rim; a seeded run once
+// pressed the rim for ever there, the good's twin waiting on a pad, and a player could not reach it
+// either. Goods dropped over that band, wherever along the rim and however turned, come to rest in
+// sight, and the bot takes them like any other.
+TEST(MatchingGameTest, AGoodDroppedJustBehindTheFrontRimComesToRestInSightAndIsTaken) {
+  struct Drop {
+    engine::Vector3 at;
+    std::optional<engine::Vector3> turnDegrees;
+  };
+  const std::vector<Drop> drops{
+      {{1.22f, 0.5f, -0.96f}, std::nullopt},
+      {{1.22f, 1.6f, -0.96f}, engine::Vector3(0, 0, 90)},
+      {{-4.5f, 1.6f, -1.1f}, engine::Vector3(0, 90, 90)},
+      {{0.3f, 2.2f, -0.8f}, engine::Vector3(90, 0, 0)},
+      {{5.6f, 1.4f, -1.15f}, engine::Vector3(0, 30, 90)},
+  };
+  for (const Drop& drop : drops) {
+    SCOPED_TRACE(::testing::PrintToString(std::vector{drop.at.x, drop.at.y, drop.at.z}));
+    MatchingScene scene;
+    Brindle::Automation::MatchingStrategy bot;
+    scene.Start();
+    ASSERT_TRUE(scene.Settle());
+    MatchingItemBehaviour& hidden = *scene.matching->spawnedItems[0];
+    MatchingItemBehaviour& twin = *scene.matching->spawnedItems[1];
+    ASSERT_EQ(hidden.Name(), twin.Name());
+    const engine::Vector3 origin = scene.matching->GetGameObject().GetTransform().GetPosition();
+    hidden.Rigidbody()->SetVelocity({0, 0, 0});
+    if (drop.turnDegrees) hidden.Rigidbody()->MoveRotation(glm::quat(glm::radians(*drop.turnDegrees)));
+    hidden.Rigidbody()->MovePosition(origin + drop.at);
+    twin.Rigidbody()->MovePosition(scene.matching->leftSlot->GetTransform().GetPosition() +
+                                   engine::Vector3(0, 1, 0));
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.matching->leftSlot->Item() == &twin; }, 2 * Second));
+    scene.Frames(2 * Second);
+    EXPECT_TRUE(scene.Pickable(hidden))
+        << "the good rests at " << hidden.GetTransform().GetPosition().x - origin.x << ", "
+        << hidden.GetTransform().GetPosition().y << " high, "
+        << hidden.GetTransform().GetPosition().z - origin.z << " from the middle";
+    scene.onInput = [&](engine::input::Input& input) { bot.Act(scene.GetScene(), input); };
+    EXPECT_TRUE(scene.RunUntil([&] { return scene.matching->holdingItem.Get() == &hidden; }, 10 * Second));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -262,6 +263,24 @@ TEST(MatchingGameTest, AGoodLyingInABusySlotIsTakenOnceThePairThereIsCollected) 
 
   EXPECT_TRUE(scene.RunUntil([&] { return slot.Item() == c && c->IsSnapped()->Value(); }, 2 * Second))
       << "the free slot holds " << (slot.Item() ? slot.Item()->Name() : "nothing");
+}
+
+// A good thrown back hard enough to leave the tray can fall off the table; lost, it would leave its kind
+// unpaired and the stage unwinnable. It drops back over the tray instead.
+TEST(MatchingGameTest, AGoodThatFallsOffTheTableDropsBackOverTheTray) {
+  MatchingScene scene;
+  scene.Start();
+  ASSERT_TRUE(scene.Settle());
+  MatchingItemBehaviour& lost = *scene.matching->spawnedItems[0];
+  const engine::Vector3 origin = scene.matching->GetGameObject().GetTransform().GetPosition();
+  // Past the table's far edge.
+  lost.Rigidbody()->MovePosition(origin + engine::Vector3(0, 1, 25));
+  ASSERT_TRUE(scene.RunUntil([&] { return lost.GetTransform().GetPosition().y < origin.y - 1; }, Second));
+  scene.Frames(3 * Second);
+  const engine::Vector3 at = lost.GetTransform().GetPosition() - origin;
+  EXPECT_TRUE(std::abs(at.x) < 6.5f && at.z > -1.5f && at.z < 9 && at.y > -0.5f && at.y < 2)
+      << at.x << ", " << at.y << ", " << at.z;
+  EXPECT_TRUE(scene.Pickable(lost));
 }
 
 // Just behind the low front rim lies a band the camera cannot see over the rim; a seeded run once

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/core/RecentRecords.h"
+
 namespace engine::audio {
 
 AudioDevice::VoiceId HeadlessAudioDevice::Play(const std::shared_ptr<const AudioClip>& clip, float volume) {
@@ -10,6 +12,7 @@ AudioDevice::VoiceId HeadlessAudioDevice::Play(const std::shared_ptr<const Audio
   const VoiceId voice = _nextVoice++;
   _voices.emplace(voice, Voice{clip->LengthSeconds(), volume});
   _plays.push_back({clip->Name(), _time, volume, _masterVolume});
+  KeepRecent(_plays, KeptPlays);
   return voice;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -8,8 +9,9 @@
 
 namespace engine::audio {
 
-// The audio device of headless runs and tests: nothing is heard, every play is recorded, and voices
-// run for their clip's length in the real time given to Update (paused voices wait).
+// The audio device of headless runs and tests: nothing is heard, plays are recorded (the recent
+// ones, so a long run does not grow), and voices run for their clip's length in the real time given
+// to Update (paused voices wait).
 class HeadlessAudioDevice : public AudioDevice {
  public:
   struct PlayRecord {
@@ -30,7 +32,10 @@ class HeadlessAudioDevice : public AudioDevice {
   float MasterVolume() const override { return _masterVolume; }
   void Update(float unscaledDeltaTime) override;
 
-  // Every play so far, in order.
+  // At least this many of the latest plays are kept.
+  static constexpr std::size_t KeptPlays = 4096;
+
+  // The plays so far, in order: every one, or at least the latest KeptPlays.
   const std::vector<PlayRecord>& Plays() const { return _plays; }
   // The voice's current volume; 0 once it is over.
   float VolumeOf(VoiceId voice) const;

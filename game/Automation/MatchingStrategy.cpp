@@ -106,20 +106,11 @@ void MatchingStrategy::Act(engine::Scene& scene, engine::input::Input& input) {
   const float now = scene.GetTime().time();
 
   if (_dragged) {
-    const bool arrived = !_carryingBack && _dragged->GetTransform().GetParent() == &_target->GetTransform();
-    const bool carriedBack = _carryingBack && now - _dragStartedAt > CarryBackSeconds;
-    if (arrived || carriedBack || !_dragged->IsActiveAndEnabled()) {
+    const bool arrived = _dragged->GetTransform().GetParent() == &_target->GetTransform();
+    if (arrived || !_dragged->IsActiveAndEnabled() || now - _dragStartedAt > GiveUpSeconds) {
       input.InjectRelease();
       _dragged = nullptr;
-      _carryingBack = false;
       return;
-    }
-    if (!_carryingBack && now - _dragStartedAt > GiveUpSeconds) {
-      // A pad takes only a good that comes in while it is empty: one that came in while the pad was
-      // full is never taken there. Back over the pile it leaves the pad, to come in afresh next time.
-      _carryingBack = true;
-      _target = spawn;
-      _dragStartedAt = now;
     }
     input.InjectMove(ScreenPoint(*camera, _target->GetTransform().GetPosition()));
     return;

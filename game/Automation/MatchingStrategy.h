@@ -15,8 +15,6 @@ class MatchingStrategy : public MiniGameStrategy {
  public:
   // Game seconds a drag may take before the bot lets go and picks again.
   static constexpr float GiveUpSeconds = 3;
-  // Game seconds a good given up on is carried back over the pile before the bot lets go.
-  static constexpr float CarryBackSeconds = 0.5f;
 
   void Act(engine::Scene& scene, engine::input::Input& input) override;
 
@@ -24,7 +22,6 @@ class MatchingStrategy : public MiniGameStrategy {
   engine::Ref<MiniGames::Matching::MatchingItemBehaviour> _dragged;
   engine::Ref<engine::GameObject> _target;
   float _dragStartedAt = 0;
-  bool _carryingBack = false;
 };
 
 }  // namespace Brindle::Automation

@@ -3,9 +3,8 @@
 #include <cmath>
 
 #include "engine/physics/BoxCollider.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiObjects.h"
+#include "game/Automation/ContinueOfferTaker.h"
 #include "game/MiniGames/Stacking/StackItemBehaviour.h"
 #include "game/Scene/StackingBuilder.h"
 
@@ -20,9 +19,17 @@ constexpr engine::Vector2 TapPoint{0.5f, 0.3f};
 
 // The item the launcher holds, or nullptr.
 engine::GameObject* HeldItem(engine::GameObject& set) {
-  engine::GameObject* hold = set.FindChild("Launcher/Holding Item Parent");
+  engine::GameObject* hold = set.FindChild("Launcher Gantry/Launcher/Holding Item Parent");
   if (!hold || !hold->IsActiveInHierarchy() || hold->GetTransform().ChildCount() == 0) return nullptr;
   return &hold->GetTransform().GetChild(0).GetGameObject();
+}
+
+// The first item dropped in this game, or nullptr: each game drops new ones.
+engine::GameObject* FirstReleasedItem(engine::GameObject& set) {
+  for (engine::Transform* child : set.GetTransform().Children()) {
+    if (child->GetGameObject().GetComponent<StackItemBehaviour>()) return &child->GetGameObject();
+  }
+  return nullptr;
 }
 
 // The x the next item should land on: the highest released item still standing above the platform,
@@ -56,11 +63,19 @@ void StackingStrategy::Act(engine::Scene& scene, engine::input::Input& input) {
   }
   engine::GameObject* set = scene.Find(Scene::StackingBuilder::ObjectName);
   if (!set || !set->IsActiveInHierarchy()) return;
-  if (engine::ui::Button* button = engine::ui::FindButton(scene, "ContinueButton")) {
-    input.InjectPress(button->GetComponent<engine::ui::RectTransform>()->GetScreenRect().Center());
-    _releaseNext = true;
+  if (engine::GameObject* first = FirstReleasedItem(*set); first != _firstItem.Get()) {
+    _firstItem = engine::Ref<engine::GameObject>(first);
+    _offersThisGame = 0;
+  }
+  if (engine::ui::FindButton(scene, "ContinueButton")) {
+    if (!_offerShown) ++_offersThisGame;
+    _offerShown = true;
+    // After a few continues a lost game stays lost: continuing for ever would never end a stage
+    // whose stack cannot be saved.
+    if (_offersThisGame <= ContinuesPerGame && PressContinueWhenOffered(scene, input)) _releaseNext = true;
     return;
   }
+  _offerShown = false;
   engine::GameObject* held = HeldItem(*set);
   if (!held) {
     _lastHeldX.reset();

@@ -1,5 +1,6 @@
 #include "game/Scene/MatchingBuilder.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,8 @@ constexpr float TrayHalfWidth = 6.5f;
 constexpr float TrayFrontZ = -1.5f;
 constexpr float TrayBackZ = 9;
 constexpr float RimHeight = 1.2f;
+constexpr float RimThickness = 0.4f;
+constexpr float RimSlopeThickness = 0.2f;
 constexpr float GlassHeight = 16;
 constexpr Color TrayBlue{0.25f, 0.55f, 0.9f, 1};
 constexpr Color TrayFloor{0.6f, 0.68f, 0.78f, 1};
@@ -103,6 +106,20 @@ void BuildTable(engine::Scene& scene, GameObject& root) {
   ModelParts::Part(table, "Top", ModelParts::Share(meshes::Box(TableSize)), wood, {0, 0, 0});
 }
 
+// A good lying just behind the front rim would be out of the camera's sight and out of reach of every
+// press. A slope fills that band: it lies in the plane through the camera and the rim's inner top edge,
+// so anything resting on it is in sight, goods slide off it, and the camera sees it edge-on: never drawn.
+void BuildRimSlope(engine::Scene& scene, GameObject& root, float width) {
+  const Vector3 edge{0, RimHeight, TrayFrontZ + RimThickness / 2};
+  const Vector3 sight = glm::normalize(edge - Vector3(0, CameraPosition.y, CameraPosition.z));
+  const float length = RimHeight / -sight.y;
+  const Vector3 up{0, sight.z, -sight.y};
+  GameObject& slope =
+      SetParts::Child(scene, root, "Rim Slope", edge + sight * (length / 2) - up * (RimSlopeThickness / 2));
+  slope.GetTransform().SetLocalRotation(glm::angleAxis(std::atan2(-sight.y, sight.z), Vector3(1, 0, 0)));
+  slope.AddComponent<engine::physics::BoxCollider>().SetSize({width, RimSlopeThickness, length});
+}
+
 void BuildTray(engine::Scene& scene, GameObject& root) {
   const float width = 2 * TrayHalfWidth;
   const float depth = TrayBackZ - TrayFrontZ;
@@ -120,7 +137,8 @@ void BuildTray(engine::Scene& scene, GameObject& root) {
   Wall(scene, root, "Glass Right", {TrayHalfWidth, GlassHeight / 2, middleZ}, {0.4f, GlassHeight, depth});
   Wall(scene, root, "Glass Back", {0, GlassHeight / 2, TrayBackZ}, {width, GlassHeight, 0.4f});
   // Low in front: goods are lifted over it into the slots.
-  Wall(scene, root, "Rim Front", {0, RimHeight / 2, TrayFrontZ}, {width, RimHeight, 0.4f});
+  Wall(scene, root, "Rim Front", {0, RimHeight / 2, TrayFrontZ}, {width, RimHeight, RimThickness});
+  BuildRimSlope(scene, root, width);
 }
 
 MatchingSlotBehaviour& BuildSlot(engine::Scene& scene, GameObject& root, const std::string& name, float x) {

@@ -33,8 +33,8 @@ namespace meshes = engine::render::meshes;
 namespace textures = engine::render::textures;
 
 // The view from in front of the platform, high enough to see the launcher's whole sweep.
-constexpr Vector3 CameraPosition{0, 7.5f, -20.5f};
-constexpr Vector3 CameraTarget{0, 5.2f, 0};
+constexpr Vector3 CameraPosition{0, 9.5f, -23};
+constexpr Vector3 CameraTarget{0, 7.6f, 0};
 constexpr float CameraFieldOfView = 60;
 constexpr Color BayAir{0.78f, 0.84f, 0.9f, 1};
 // The bay's own lamp, over the camera's shoulder, so the faces the player sees are lit.
@@ -42,8 +42,8 @@ constexpr Vector3 LampDirection{-0.35f, -0.75f, 0.55f};
 constexpr float LampIntensity = 0.8f;
 
 constexpr Vector3 FloorSize{60, 0.2f, 60};
-constexpr Vector3 BackWallCenter{0, 10, 7};
-constexpr Vector3 BackWallSize{60, 20, 0.3f};
+constexpr Vector3 BackWallCenter{0, 13, 7};
+constexpr Vector3 BackWallSize{60, 26, 0.3f};
 constexpr Color Concrete{0.66f, 0.66f, 0.68f, 1};
 constexpr Color ConcreteJoint{0.56f, 0.56f, 0.58f, 1};
 constexpr Color WallPaint{0.9f, 0.88f, 0.82f, 1};
@@ -59,8 +59,8 @@ const Color StageColors[] = {
     {0.7f, 0.45f, 0.9f, 1},  {1.0f, 0.6f, 0.15f, 1},
 };
 
-// The launcher runs on a rail high over the platform, room for seven items below it; it crosses the
-// sweep in about two seconds.
+// The launcher runs on a rail high over the platform, room for five items below the held one; the
+// manager raises the rail when a taller stack needs it. It crosses the sweep in about two seconds.
 constexpr float LauncherHeight = 11;
 constexpr float LauncherSpeed = 4.5f;
 constexpr float HoldDepth = 1.1f;
@@ -82,7 +82,7 @@ constexpr engine::physics::PhysicsMaterial Boards{.Friction = 0.7f, .Bounciness 
 
 constexpr float CountDownFontSize = 320;
 // High above the middle: over the tallest stack, under the hearts.
-constexpr engine::Vector2 CountDownOffset{0, 540};
+constexpr engine::Vector2 CountDownOffset{0, 620};
 constexpr float HintFontSize = 58;
 
 GameObject& Solid(engine::Scene& scene, GameObject& parent, const std::string& name, const Vector3& center,
@@ -126,10 +126,15 @@ engine::Template ArrowTemplate() {
           }};
 }
 
-GameObject& BuildLauncher(engine::Scene& scene, GameObject& root) {
-  ModelParts::Part(root, "Launcher Rail", ModelParts::Share(meshes::Box(RailSize)),
-                   ModelParts::Paint("Rail", RailSteel), {0, LauncherHeight + 0.55f, 0});
-  GameObject& launcher = SetParts::Child(scene, root, "Launcher", {0, LauncherHeight, 0});
+GameObject& BuildGantry(engine::Scene& scene, GameObject& root) {
+  GameObject& gantry = SetParts::Child(scene, root, "Launcher Gantry", {0, LauncherHeight, 0});
+  ModelParts::Part(gantry, "Launcher Rail", ModelParts::Share(meshes::Box(RailSize)),
+                   ModelParts::Paint("Rail", RailSteel), {0, 0.55f, 0});
+  return gantry;
+}
+
+GameObject& BuildLauncher(engine::Scene& scene, GameObject& gantry) {
+  GameObject& launcher = SetParts::Child(scene, gantry, "Launcher", {0, 0, 0});
   // The hold point comes first: the manager takes the launcher's first child.
   SetParts::Child(scene, launcher, "Holding Item Parent", {0, -HoldDepth, 0});
   ModelParts::Part(launcher, "Trolley", ModelParts::Share(meshes::RoundedBox({1.4f, 0.6f, 1.0f}, 0.1f)),
@@ -175,7 +180,9 @@ StackingMiniGameManager& StackingBuilder::Build(engine::Scene& scene, Managers::
 
   BuildBay(scene, root);
   manager.stageRenderer = &BuildStage(scene, root);
-  manager.launcher = &BuildLauncher(scene, root);
+  GameObject& gantry = BuildGantry(scene, root);
+  manager.gantry = &gantry;
+  manager.launcher = &BuildLauncher(scene, gantry);
   manager.launcherSpeed = LauncherSpeed;
   manager.stackItemPrefabs = StackItemTemplates::Build();
   manager.stageColors.assign(std::begin(StageColors), std::end(StageColors));

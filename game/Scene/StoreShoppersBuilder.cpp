@@ -23,8 +23,11 @@ using engine::Vector3;
 constexpr float NearAisleZ = (StoreLayout::GondolaRowZ[0] + StoreLayout::GondolaRowZ[1]) / 2;
 constexpr float FarAisleZ = (StoreLayout::GondolaRowZ[2] + StoreLayout::GondolaRowZ[3]) / 2;
 constexpr float WalkEndX = StoreLayout::InnerWidth / 2 - 0.8f;
-constexpr Vector3 ExitSize{0.6f, 2.0f, 2.6f};
 constexpr float Deviation = 4;
+// A shopper starts up to 1 to either side of the aisle, turned up to Deviation degrees, and drifts
+// up to 16.4 × tan 4° ≈ 1.15 further over the walk: the exit spans all of that, so none walks on
+// past it for ever, and stops well short of the other aisle.
+constexpr Vector3 ExitSize{0.6f, 2.0f, 5.4f};
 constexpr float IntervalMin = 3;
 constexpr float IntervalMax = 7;
 

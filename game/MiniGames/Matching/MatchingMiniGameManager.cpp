@@ -157,6 +157,20 @@ void MatchingMiniGameManager::Update() {
   }
 }
 
+void MatchingMiniGameManager::FixedUpdate() {
+  // A good lost off the table would leave its kind unpaired and the game unwinnable: it drops back
+  // over the tray.
+  if (!spawnPosition) return;
+  const engine::Vector3 dropAt = spawnPosition->GetTransform().GetPosition();
+  const float lowest = GetTransform().GetPosition().y - FallenGoodDepth;
+  for (const auto& good : spawnedItems) {
+    engine::physics::Rigidbody* body = good ? good->Rigidbody() : nullptr;
+    if (!body || body->GetPosition().y > lowest) continue;
+    body->SetVelocity({0, 0, 0});
+    body->MovePosition(dropAt);
+  }
+}
+
 std::optional<engine::physics::RaycastHit> MatchingMiniGameManager::PointerHit(bool goodsToo) {
   engine::render::Camera* camera = MiniGameCamera();
   const auto* input = GetScene().TryLocate<engine::input::Input>();

@@ -33,6 +33,8 @@ class MatchingMiniGameManager : public MiniGameManagerBase {
   static constexpr float LeastPlaySeconds = 1;
   // Half the side of the cube the goods drop from, around spawnPosition.
   static constexpr float DropSpread = 4;
+  // A good this far below the table has left it (thrown over a wall, off the edge) and drops back in.
+  static constexpr float FallenGoodDepth = 2;
   static constexpr std::int32_t MostKinds = 20;
 
   // Copy of State, for inspection.
@@ -74,6 +76,7 @@ class MatchingMiniGameManager : public MiniGameManagerBase {
  protected:
   void Start() override;
   void Update() override;
+  void FixedUpdate() override;
   void StartTitleInner() override;
   void StartInGameInner() override;
   void ContinueInGameInner() override {}

@@ -7,7 +7,8 @@
 
 namespace Brindle::MiniGames::Matching {
 
-// One of the two slots: its trigger takes the first good that enters while it is empty.
+// One of the two slots: while it is empty its trigger takes the first good inside it, one that
+// entered while the slot was busy included.
 class MatchingSlotBehaviour : public Common::ReactiveBehaviourBase {
  public:
   engine::Ref<MatchingItemBehaviour> item;
@@ -16,6 +17,7 @@ class MatchingSlotBehaviour : public Common::ReactiveBehaviourBase {
 
  protected:
   void OnTriggerEnter(engine::physics::Collider& other) override;
+  void OnTriggerStay(engine::physics::Collider& other) override;
   void OnTriggerExit(engine::physics::Collider& other) override;
 };
 

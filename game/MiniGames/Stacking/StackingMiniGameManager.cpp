@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/ColorHsv.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Common/Utils/HapticUtil.h"
@@ -24,6 +26,19 @@ constexpr float DropPulseIntensity = 0.85f;
 constexpr float DropPulseSharpness = 0;
 // The countdown turns from orange at 3 to green at 1.
 constexpr float CountDownLastHue = 0.33f;
+// How far above the contact offset the held item's bottom stays over the stack.
+constexpr float HeldItemMargin = 0.3f;
+
+// The height of an item's highest point: its box turned about the axis towards the camera.
+float TopOf(const StackItemBehaviour& item) {
+  const engine::Transform& transform = item.GetTransform();
+  const auto* box = item.GetComponent<engine::physics::BoxCollider>();
+  if (!box) return transform.GetPosition().y;
+  const float turn = glm::radians(transform.GetEulerAngles().z);
+  const engine::Vector3 size = box->GetSize();
+  return transform.GetPosition().y +
+         0.5f * (std::abs(std::cos(turn)) * size.y + std::abs(std::sin(turn)) * size.x);
+}
 
 }  // namespace
 
@@ -218,6 +233,27 @@ void StackingMiniGameManager::SpawnNewItem() {
   });
   _spawnedItems.push_back(ref);
   ++spawnedCount;
+  LiftGantryOver(*item);
+}
+
+void StackingMiniGameManager::LiftGantryOver(StackItemBehaviour& held) {
+  engine::GameObject* hold = HoldingItemParent();
+  if (!gantry || !hold) return;
+  engine::Transform& lifted = gantry->GetTransform();
+  engine::Vector3 at = lifted.GetLocalPosition();
+  if (!_gantryRestHeight) _gantryRestHeight = at.y;
+  float stackTop = -std::numeric_limits<float>::infinity();
+  for (const auto& item : _spawnedItems) {
+    if (item && item.Get() != &held && !item->IsDropped()) stackTop = std::max(stackTop, TopOf(*item));
+  }
+  const auto* box = held.GetComponent<engine::physics::BoxCollider>();
+  const float halfHeight = box ? box->GetSize().y / 2 : 0;
+  // Where the hold point would be with the gantry at rest.
+  const float restHoldHeight = hold->GetTransform().GetPosition().y - (at.y - *_gantryRestHeight);
+  // A contact that begins while the item is held brings none when it lands, so it must not begin.
+  const float lowestHold = stackTop + DefaultContactOffset() + HeldItemMargin + halfHeight;
+  at.y = *_gantryRestHeight + std::max(0.0f, lowestHold - restHoldHeight);
+  lifted.SetLocalPosition(at);
 }
 
 void StackingMiniGameManager::OnItemDropped(StackItemBehaviour& item) {
@@ -231,6 +267,10 @@ void StackingMiniGameManager::OnItemDropped(StackItemBehaviour& item) {
 }
 
 void StackingMiniGameManager::OnItemFell(StackItemBehaviour& item) {
+  EndFallOf(item);
+}
+
+void StackingMiniGameManager::EndFallOf(StackItemBehaviour& item) {
   if (_spawnedItems.empty() || _spawnedItems.back().Get() != &item ||
       State()->Value() != StackingState::Falling)
     return;
@@ -244,6 +284,9 @@ void StackingMiniGameManager::OnItemFell(StackItemBehaviour& item) {
 
 void StackingMiniGameManager::OnItemSlept(StackItemBehaviour& item) {
   ShowPraiseGood(item.GetTransform().GetPosition());
+  // An item that already touched what it lands on while it was held reports no new contact when it
+  // comes down on it; once it has settled, it has come down all the same.
+  EndFallOf(item);
 }
 
 }  // namespace Brindle::MiniGames::Stacking

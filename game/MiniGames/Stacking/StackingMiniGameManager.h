@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -46,6 +47,8 @@ class StackingMiniGameManager : public Continue::LosableMiniGameManagerBase {
 
   // Set by the scene author. The launcher's first child is the hold point.
   engine::Required<engine::GameObject> launcher{this, "launcher"};
+  // What the launcher runs on: raised, launcher and all, when the stack would reach the held item.
+  engine::Required<engine::GameObject> gantry{this, "gantry"};
   // Signed speed along the launcher's local x, units per second; its sign flips at the ends.
   float launcherSpeed = 0;
   engine::Required<engine::ui::Text> countDownText{this, "countDownText"};
@@ -94,10 +97,15 @@ class StackingMiniGameManager : public Continue::LosableMiniGameManagerBase {
   void OnItemDropped(StackItemBehaviour& item);
   void OnItemFell(StackItemBehaviour& item);
   void OnItemSlept(StackItemBehaviour& item);
+  // Raises the gantry from where the author put it just so far that the held item clears the stack.
+  void LiftGantryOver(StackItemBehaviour& held);
+  // The last item released has come down: the next one, or the countdown once the stack is complete.
+  void EndFallOf(StackItemBehaviour& item);
 
   engine::Template _currentPrefab;
   std::vector<engine::Ref<StackItemBehaviour>> _spawnedItems;
   float _countDownStartedAt = 0;
+  std::optional<float> _gantryRestHeight;
 };
 
 }  // namespace Brindle::MiniGames::Stacking

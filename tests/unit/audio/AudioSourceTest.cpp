@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -151,3 +152,21 @@ TEST(AudioClipTest, HoldsWholeFramesOfMonoOrStereo) {
 }
 
 }  // namespace
+
+// A headless run plays for hours: the record of plays keeps the latest ones and stops growing.
+TEST(HeadlessAudioDeviceTest, ALongRunKeepsTheLatestPlaysWithoutGrowing) {
+  HeadlessAudioDevice device;
+  const auto beep = ClipOf("beep", 0.01);
+  const auto last = ClipOf("last", 0.01);
+  const std::size_t plays = 10 * HeadlessAudioDevice::KeptPlays;
+  std::size_t largest = 0;
+  for (std::size_t play = 1; play < plays; ++play) {
+    device.Stop(device.Play(beep, 1));
+    largest = std::max(largest, device.Plays().size());
+  }
+  device.Play(last, 1);
+  EXPECT_LE(largest, 2 * HeadlessAudioDevice::KeptPlays);
+  ASSERT_GE(device.Plays().size(), HeadlessAudioDevice::KeptPlays);
+  EXPECT_EQ(device.Plays().back().clipName, "last");
+  EXPECT_EQ(device.Plays().front().clipName, "beep");
+}

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -237,62 +239,90 @@ TEST(MatchingGameTest, TheBotEmptiesThePileForAThreeStarWin) {
             scene.managers.masterData->CurrentStage()->Value()->Pay3());
 }
 
-// A good that came over the left pad while another sat there is not the pad's: once the pad is free,
-// holding it there takes nothing. A seeded run once held it so for ever; carried back over the pile,
-// it comes onto the pad afresh.
-TEST(MatchingGameTest, TheBotCarriesBackAGoodThePadDidNotTake) {
+// A good that comes into a slot while the slot holds another is not taken then; once the pair there
+// is collected, the slot takes the good lying in it (a seeded bot once held such a good over the
+// free slot for ever, waiting for it to snap).
+TEST(MatchingGameTest, AGoodLyingInABusySlotIsTakenOnceThePairThereIsCollected) {
   MatchingScene scene;
-  Brindle::Automation::MatchingStrategy bot;
-  scene.Start();
   ASSERT_TRUE(scene.Settle());
-  auto& items = scene.matching->spawnedItems;
-  // Two pairs stay in play; the missed good comes first in the pile, so the bot chooses it first.
-  const engine::Ref<MatchingItemBehaviour> missed(items[0].Get()), twin(items[1].Get());
-  MatchingItemBehaviour& sitting = *items[2];
-  MatchingItemBehaviour& sittingTwin = *items[3];
-  ASSERT_EQ(missed->Name(), twin->Name());
-  ASSERT_EQ(sitting.Name(), sittingTwin.Name());
-  for (std::size_t i = 4; i < items.size(); ++i) scene.GetScene().Destroy(items[i]->GetGameObject());
-  items.resize(4);
-  scene.Frame();
-  MatchingSlotBehaviour& left = *scene.matching->leftSlot;
-  ASSERT_TRUE(scene.Carry(sitting, left));
-  // Over the full pad, held still where a finger would hold it while the pair there goes.
-  engine::physics::Rigidbody& body = *missed->Rigidbody();
-  body.SetVelocity({0, 0, 0});
-  body.MovePosition(left.GetTransform().GetPosition() + engine::Vector3(0, 3, 0));
-  body.SetConstraints(engine::physics::RigidbodyConstraints::FreezeAll);
-  scene.Frames(Second / 2);
-  ASSERT_EQ(left.Item(), &sitting);
-  ASSERT_TRUE(scene.Carry(sittingTwin, *scene.matching->rightSlot));
-  ASSERT_TRUE(scene.RunUntil([&] { return !left.Item() && !scene.matching->rightSlot->Item(); }, 2 * Second));
-  body.SetConstraints(engine::physics::RigidbodyConstraints::None);
-  ASSERT_EQ(left.Item(), nullptr) << "the good over the pad is not its item";
-  scene.onInput = [&](engine::input::Input& input) { bot.Act(scene.GetScene(), input); };
-  EXPECT_TRUE(scene.RunUntil([&] { return !missed && !twin; }, 20 * Second));
+  scene.Start();
+  auto [a, b] = scene.TwoGoods(true);
+  ASSERT_TRUE(a && b);
+  MatchingItemBehaviour* c = nullptr;
+  for (const auto& good : scene.matching->spawnedItems) {
+    if (good && good->Name() != a->Name()) c = good.Get();
+  }
+  ASSERT_NE(c, nullptr);
+  MatchingSlotBehaviour& slot = *scene.matching->rightSlot;
+  ASSERT_TRUE(scene.Carry(*a, *scene.matching->leftSlot));
+  ASSERT_TRUE(scene.Carry(*b, slot));
+  // In before the pair is checked.
+  c->Rigidbody()->MovePosition(slot.GetTransform().GetPosition() + engine::Vector3(1.2f, 2, 0));
+  scene.Frames(2);
+  ASSERT_EQ(slot.Item(), b) << "the slot is busy";
+
+  EXPECT_TRUE(scene.RunUntil([&] { return slot.Item() == c && c->IsSnapped()->Value(); }, 2 * Second))
+      << "the free slot holds " << (slot.Item() ? slot.Item()->Name() : "nothing");
 }
 
-// A good that comes to rest against the low front rim hides its middle from the camera behind the
-// rim, while its top still shows; a seeded run once pressed the rim there for ever, the good's twin
-// waiting on a pad. Pressed where it shows, it is taken like any other.
-TEST(MatchingGameTest, TheBotTakesAGoodLyingBehindTheFrontRim) {
+// A good thrown back hard enough to leave the tray can fall off the table; lost, it would leave its kind
+// unpaired and the stage unwinnable. It drops back over the tray instead.
+TEST(MatchingGameTest, AGoodThatFallsOffTheTableDropsBackOverTheTray) {
   MatchingScene scene;
-  Brindle::Automation::MatchingStrategy bot;
   scene.Start();
   ASSERT_TRUE(scene.Settle());
-  MatchingItemBehaviour& hidden = *scene.matching->spawnedItems[0];
-  MatchingItemBehaviour& twin = *scene.matching->spawnedItems[1];
-  ASSERT_EQ(hidden.Name(), twin.Name());
-  // Where such a good lay, from the mini-game's origin.
+  MatchingItemBehaviour& lost = *scene.matching->spawnedItems[0];
   const engine::Vector3 origin = scene.matching->GetGameObject().GetTransform().GetPosition();
-  hidden.Rigidbody()->MovePosition(origin + engine::Vector3(1.22f, 0.5f, -0.96f));
-  twin.Rigidbody()->MovePosition(scene.matching->leftSlot->GetTransform().GetPosition() +
-                                 engine::Vector3(0, 1, 0));
-  ASSERT_TRUE(scene.RunUntil([&] { return scene.matching->leftSlot->Item() == &twin; }, 2 * Second));
-  scene.Frames(Second);
-  ASSERT_FALSE(scene.Pickable(hidden)) << "the rim hides the good's middle";
-  scene.onInput = [&](engine::input::Input& input) { bot.Act(scene.GetScene(), input); };
-  EXPECT_TRUE(scene.RunUntil([&] { return scene.matching->holdingItem.Get() == &hidden; }, 10 * Second));
+  // Past the table's far edge.
+  lost.Rigidbody()->MovePosition(origin + engine::Vector3(0, 1, 25));
+  ASSERT_TRUE(scene.RunUntil([&] { return lost.GetTransform().GetPosition().y < origin.y - 1; }, Second));
+  scene.Frames(3 * Second);
+  const engine::Vector3 at = lost.GetTransform().GetPosition() - origin;
+  EXPECT_TRUE(std::abs(at.x) < 6.5f && at.z > -1.5f && at.z < 9 && at.y > -0.5f && at.y < 2)
+      << at.x << ", " << at.y << ", " << at.z;
+  EXPECT_TRUE(scene.Pickable(lost));
+}
+
+// Just behind the low front rim lies a band the camera cannot see over the rim; a seeded run once
+// pressed the rim for ever there, the good's twin waiting on a pad, and a player could not reach it
+// either. Goods dropped over that band, wherever along the rim and however turned, come to rest in
+// sight, and the bot takes them like any other.
+TEST(MatchingGameTest, AGoodDroppedJustBehindTheFrontRimComesToRestInSightAndIsTaken) {
+  struct Drop {
+    engine::Vector3 at;
+    std::optional<engine::Vector3> turnDegrees;
+  };
+  const std::vector<Drop> drops{
+      {{1.22f, 0.5f, -0.96f}, std::nullopt},
+      {{1.22f, 1.6f, -0.96f}, engine::Vector3(0, 0, 90)},
+      {{-4.5f, 1.6f, -1.1f}, engine::Vector3(0, 90, 90)},
+      {{0.3f, 2.2f, -0.8f}, engine::Vector3(90, 0, 0)},
+      {{5.6f, 1.4f, -1.15f}, engine::Vector3(0, 30, 90)},
+  };
+  for (const Drop& drop : drops) {
+    SCOPED_TRACE(::testing::PrintToString(std::vector{drop.at.x, drop.at.y, drop.at.z}));
+    MatchingScene scene;
+    Brindle::Automation::MatchingStrategy bot;
+    scene.Start();
+    ASSERT_TRUE(scene.Settle());
+    MatchingItemBehaviour& hidden = *scene.matching->spawnedItems[0];
+    MatchingItemBehaviour& twin = *scene.matching->spawnedItems[1];
+    ASSERT_EQ(hidden.Name(), twin.Name());
+    const engine::Vector3 origin = scene.matching->GetGameObject().GetTransform().GetPosition();
+    hidden.Rigidbody()->SetVelocity({0, 0, 0});
+    if (drop.turnDegrees) hidden.Rigidbody()->MoveRotation(glm::quat(glm::radians(*drop.turnDegrees)));
+    hidden.Rigidbody()->MovePosition(origin + drop.at);
+    twin.Rigidbody()->MovePosition(scene.matching->leftSlot->GetTransform().GetPosition() +
+                                   engine::Vector3(0, 1, 0));
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.matching->leftSlot->Item() == &twin; }, 2 * Second));
+    scene.Frames(2 * Second);
+    EXPECT_TRUE(scene.Pickable(hidden))
+        << "the good rests at " << hidden.GetTransform().GetPosition().x - origin.x << ", "
+        << hidden.GetTransform().GetPosition().y << " high, "
+        << hidden.GetTransform().GetPosition().z - origin.z << " from the middle";
+    scene.onInput = [&](engine::input::Input& input) { bot.Act(scene.GetScene(), input); };
+    EXPECT_TRUE(scene.RunUntil([&] { return scene.matching->holdingItem.Get() == &hidden; }, 10 * Second));
+  }
 }
 
 }  // namespace

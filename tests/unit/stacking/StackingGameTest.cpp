@@ -105,6 +105,36 @@ TEST(StackingLossTest, AGrantedContinueGivesOneLifeAndStackingGoesOnToAOneStarWi
             game.managers.masterData->CurrentStage()->Value()->Pay1());
 }
 
+// A player gives up on a stack that keeps falling: the bot continues a game a few times, then lets
+// the offer run out, and continues again in the next game.
+TEST(StackingLossTest, TheBotContinuesAGameAFewTimesThenLetsTheOfferRunOut) {
+  StackingScene game({});
+  game.Start();
+  Brindle::Automation::StackingStrategy bot;
+  const auto loseAndLetTheBotAnswer = [&] {
+    game.onInput = nullptr;
+    if (!game.LoseAllLives()) return false;
+    game.PlayWith(bot);
+    return game.RunUntil([&] { return game.GameState() != State::AskingContinue; },
+                         5 * StackingScene::Second);
+  };
+  for (int offer = 1; offer <= Brindle::Automation::StackingStrategy::ContinuesPerGame; ++offer) {
+    ASSERT_TRUE(loseAndLetTheBotAnswer()) << "offer " << offer;
+    ASSERT_EQ(game.GameState(), State::WaitForInput) << "offer " << offer << " taken";
+    EXPECT_EQ(game.Life(), 1);
+  }
+  ASSERT_TRUE(loseAndLetTheBotAnswer());
+  EXPECT_EQ(game.GameState(), State::Finished);
+  ASSERT_EQ(game.SceneState(), SceneStateType::ResultDefeat);
+
+  game.onInput = nullptr;
+  game.managers.mainViewModel->TopCommand()->Execute();  // the result screen's retry
+  ASSERT_EQ(game.SceneState(), SceneStateType::Title);
+  game.Start();
+  ASSERT_TRUE(loseAndLetTheBotAnswer());
+  EXPECT_EQ(game.GameState(), State::WaitForInput) << "a new game, a new offer taken";
+}
+
 TEST(StackingLossTest, DecliningTheOfferIsADefeatWithNoPay) {
   StackingScene game({});
   game.Start();

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "StackingScene.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/Automation/StackingStrategy.h"
 #include "game/Enums/SceneStateType.h"
 #include "game/Managers/AdManager.h"
@@ -110,6 +113,75 @@ TEST(StackingDropTest, AnItemThatComesToRestOnADroppedItemCountsAsDropped) {
       << "it lies on it";
   EXPECT_TRUE(onTop->IsDropped());
   EXPECT_EQ(game.Life(), 1);
+}
+
+TEST(StackingDropTest, AnItemReleasedWhileAlreadyTouchingWhatItLandsOnStillEndsItsFall) {
+  StackingScene game({});
+  game.Start();
+  engine::GameObject* held = game.Held();
+  ASSERT_NE(held, nullptr);
+  // A board across the whole sweep, just under the held item, closer than the contact offset: the
+  // contact begins while the item is held, so its release brings no new one.
+  const float bottom = held->GetTransform().GetPosition().y -
+                       held->GetComponent<engine::physics::BoxCollider>()->GetSize().y / 2;
+  const float gap = game.manager->DefaultContactOffset() / 2;
+  engine::GameObject& board = game.GetScene().CreateGameObject("Board", &game.manager->GetTransform());
+  board.GetTransform().SetPosition({game.manager->GetTransform().GetPosition().x, bottom - gap - 0.1f,
+                                    held->GetTransform().GetPosition().z});
+  board.AddComponent<engine::physics::BoxCollider>().SetSize({14, 0.2f, 3});
+  game.Frames(2);
+
+  auto* item = held->GetComponent<Brindle::MiniGames::Stacking::StackItemBehaviour>();
+  bool tapped = false;
+  game.onInput = [&](engine::input::Input& input) {
+    if (tapped) return input.InjectRelease();
+    input.InjectPress({270, 200});
+    tapped = true;
+  };
+  ASSERT_TRUE(game.RunUntil([&] { return game.GameState() == State::Falling; }, Second));
+  ASSERT_TRUE(game.RunUntil([&] { return game.GameState() != State::Falling; }, 10 * Second))
+      << "the item came to rest at " << item->GetTransform().GetPosition().y << " and the game waits on";
+  EXPECT_EQ(game.GameState(), State::WaitForInput);
+  EXPECT_EQ(game.Life(), 3);
+  EXPECT_FALSE(item->IsDropped());
+}
+
+// Ten items stand taller than the launcher's rail: the rail rises so that each held item clears the
+// stack, and the tallest stack is completed and counted down like a short one.
+TEST(StackingDropTest, TheRailRisesOverATallStackSoEveryItemIsDroppedAndTheStackCompleted) {
+  StackingScene game({.stageCount = 263});
+  ASSERT_EQ(game.manager->MaxSpawnCount(), 10) << "a stage of the tallest stack";
+  engine::Transform& gantry = game.manager->gantry->GetTransform();
+  const float rest = gantry.GetPosition().y;
+  game.Start();
+  Brindle::Automation::StackingStrategy bot;
+  game.PlayWith(bot);
+  float highestRail = rest;
+  float narrowestGap = std::numeric_limits<float>::infinity();
+  const engine::GameObject* measured = nullptr;
+  ASSERT_TRUE(game.RunUntil(
+      [&] {
+        highestRail = std::max(highestRail, gantry.GetPosition().y);
+        engine::GameObject* held = game.Held();
+        if (held && held != measured && game.GameState() == State::WaitForInput) {
+          measured = held;
+          float stackTop = -std::numeric_limits<float>::infinity();
+          for (const auto& item : game.manager->SpawnedItems()) {
+            if (!item || &item->GetGameObject() == held || item->IsDropped()) continue;
+            const float halfHeight = item->GetComponent<engine::physics::BoxCollider>()->GetSize().y / 2;
+            stackTop = std::max(stackTop, item->GetTransform().GetPosition().y + halfHeight);
+          }
+          const float bottom = held->GetTransform().GetPosition().y -
+                               held->GetComponent<engine::physics::BoxCollider>()->GetSize().y / 2;
+          narrowestGap = std::min(narrowestGap, bottom - stackTop);
+        }
+        return game.GameState() == State::CountingDown;
+      },
+      90 * Second))
+      << "stacked " << game.manager->spawnedCount << " of 10, held item clear by " << narrowestGap;
+  EXPECT_EQ(game.manager->spawnedCount, 10);
+  EXPECT_GT(narrowestGap, game.manager->DefaultContactOffset());
+  EXPECT_GT(highestRail, rest + 2) << "the rail rose over the stack";
 }
 
 TEST(StackingDropTest, AnItemKnockedOffDuringTheCountdownResumesStackingAndTheCountdownStartsAgain) {

@@ -159,6 +159,7 @@ void Application::StartReplay() {
 Application::~Application() {
   // Components may still use the tween runner, the renderer and the store while their objects go.
   _scene->DestroyAllNow();
+  _startup.Mark("shut-down: report, screenshot and the scene's objects");
   _automation.reset();
   _replayPlayer.reset();
   _recorder.reset();
@@ -170,10 +171,12 @@ Application::~Application() {
   _tweens.reset();
   _render.reset();
   _scene.reset();
+  _startup.Mark("shut-down: engine systems");
   // The GL objects go while their context still exists.
   _windowEvents.reset();
   _renderer.reset();
   _window.reset();
+  _startup.Mark("shut-down: renderer and window");
   // A run that drew nothing waits here for the window still opening, and closes it.
   _offscreenWindowOpening = {};
 }

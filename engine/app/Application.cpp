@@ -157,6 +157,9 @@ void Application::StartReplay() {
 }
 
 Application::~Application() {
+  // A run that ended before drawing (invalid data, say) waits here for the window still opening and
+  // closes it: the services below quit SDL subsystems, which must not race its opening.
+  _offscreenWindowOpening = {};
   // Components may still use the tween runner, the renderer and the store while their objects go.
   _scene->DestroyAllNow();
   _startup.Mark("shut-down: report, screenshot and the scene's objects");
@@ -177,8 +180,6 @@ Application::~Application() {
   _renderer.reset();
   _window.reset();
   _startup.Mark("shut-down: renderer and window");
-  // A run that drew nothing waits here for the window still opening, and closes it.
-  _offscreenWindowOpening = {};
 }
 
 void Application::PollWindow() {

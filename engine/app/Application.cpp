@@ -157,8 +157,12 @@ void Application::StartReplay() {
 }
 
 Application::~Application() {
+  // A run that ended before drawing (invalid data, say) waits here for the window still opening and
+  // closes it: the services below quit SDL subsystems, which must not race its opening.
+  _offscreenWindowOpening = {};
   // Components may still use the tween runner, the renderer and the store while their objects go.
   _scene->DestroyAllNow();
+  _startup.Mark("shut-down: report, screenshot and the scene's objects");
   _automation.reset();
   _replayPlayer.reset();
   _recorder.reset();
@@ -170,12 +174,12 @@ Application::~Application() {
   _tweens.reset();
   _render.reset();
   _scene.reset();
+  _startup.Mark("shut-down: engine systems");
   // The GL objects go while their context still exists.
   _windowEvents.reset();
   _renderer.reset();
   _window.reset();
-  // A run that drew nothing waits here for the window still opening, and closes it.
-  _offscreenWindowOpening = {};
+  _startup.Mark("shut-down: renderer and window");
 }
 
 void Application::PollWindow() {

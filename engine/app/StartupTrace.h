@@ -5,9 +5,9 @@
 
 namespace engine::app {
 
-// Where a cold start spends its time. With BRINDLE_STARTUP_TIMES set in the environment, each phase
-// prints its milliseconds to stderr as it ends, and the time since the process began; otherwise
-// marking costs nothing but a clock read.
+// Where a cold start, and the shut-down after it, spends its time. With BRINDLE_STARTUP_TIMES set in the
+// environment, each phase prints its milliseconds to stderr as it ends, and the time since the process began;
+// otherwise marking costs nothing but a clock read.
 class StartupTrace {
  public:
   StartupTrace();

@@ -1,12 +1,12 @@
 #include "engine/audio/MixerAudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 
 namespace engine::audio {
@@ -32,28 +32,34 @@ std::vector<std::int16_t> ToStereo(const AudioClip& clip) {
 }  // namespace
 
 MixerAudioDevice::CachedChunk::~CachedChunk() {
-  if (chunk) Mix_FreeChunk(chunk);  // halts any channel still playing it
+  if (chunk) mixer->FreeChunk(chunk);  // halts any channel still playing it
 }
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::TryOpen() {
+  std::string loadError;
+  const MixerLibrary* mixer = MixerLibrary::Load(loadError);
+  if (!mixer) {
+    Log::Warning("audio: cannot load SDL2_mixer: " + loadError);
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning(std::string("audio: cannot start SDL audio: ") + SDL_GetError());
     return nullptr;
   }
   // No format changes allowed: SDL converts to the hardware, so clips need only this one format.
-  if (Mix_OpenAudioDevice(AudioClip::SampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+  if (mixer->OpenAudioDevice(AudioClip::SampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
     Log::Warning(std::string("audio: cannot open an audio device: ") + Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  Mix_AllocateChannels(ChannelCount);
-  return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice());
+  mixer->AllocateChannels(ChannelCount);
+  return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice(*mixer));
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
-  Mix_HaltChannel(-1);
+  _mixer.HaltChannel(-1);
   _chunks.clear();
-  Mix_CloseAudio();
+  _mixer.CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -61,10 +67,11 @@ Mix_Chunk* MixerAudioDevice::ChunkFor(const std::shared_ptr<const AudioClip>& cl
   auto& cached = _chunks[clip.get()];
   if (!cached) {
     auto entry = std::make_unique<CachedChunk>();
+    entry->mixer = &_mixer;
     entry->clip = clip;
     entry->pcm = ToStereo(*clip);
-    entry->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(entry->pcm.data()),
-                                     static_cast<Uint32>(entry->pcm.size() * sizeof(std::int16_t)));
+    entry->chunk = _mixer.QuickLoadRaw(reinterpret_cast<Uint8*>(entry->pcm.data()),
+                                       static_cast<Uint32>(entry->pcm.size() * sizeof(std::int16_t)));
     if (!entry->chunk) {
       Log::Warning("audio: cannot load clip " + clip->Name() + ": " + Mix_GetError());
       _chunks.erase(clip.get());
@@ -79,12 +86,12 @@ AudioDevice::VoiceId MixerAudioDevice::Play(const std::shared_ptr<const AudioCli
   const VoiceId voice = _nextVoice++;
   Mix_Chunk* chunk = ChunkFor(clip);
   if (!chunk) return voice;
-  const int channel = Mix_PlayChannel(-1, chunk, 0);
+  const int channel = _mixer.PlayChannel(-1, chunk, 0);
   if (channel < 0 || channel >= ChannelCount) {
     Log::Warning("audio: no free channel for " + clip->Name());
     return voice;
   }
-  Mix_Volume(channel, MixerVolume(volume));
+  _mixer.Volume(channel, MixerVolume(volume));
   _channelVoices[static_cast<std::size_t>(channel)] = voice;
   _voiceChannels[voice] = channel;
   return voice;
@@ -95,24 +102,24 @@ int MixerAudioDevice::ChannelOf(VoiceId voice) const {
   if (found == _voiceChannels.end()) return -1;
   const int channel = found->second;
   // A channel that finished may already carry a newer voice.
-  if (_channelVoices[static_cast<std::size_t>(channel)] != voice || !Mix_Playing(channel)) return -1;
+  if (_channelVoices[static_cast<std::size_t>(channel)] != voice || !_mixer.Playing(channel)) return -1;
   return channel;
 }
 
 void MixerAudioDevice::SetVolume(VoiceId voice, float volume) {
-  if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+  if (const int channel = ChannelOf(voice); channel >= 0) _mixer.Volume(channel, MixerVolume(volume));
 }
 
 void MixerAudioDevice::Pause(VoiceId voice) {
-  if (const int channel = ChannelOf(voice); channel >= 0) Mix_Pause(channel);
+  if (const int channel = ChannelOf(voice); channel >= 0) _mixer.Pause(channel);
 }
 
 void MixerAudioDevice::Resume(VoiceId voice) {
-  if (const int channel = ChannelOf(voice); channel >= 0) Mix_Resume(channel);
+  if (const int channel = ChannelOf(voice); channel >= 0) _mixer.Resume(channel);
 }
 
 void MixerAudioDevice::Stop(VoiceId voice) {
-  if (const int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+  if (const int channel = ChannelOf(voice); channel >= 0) _mixer.HaltChannel(channel);
   _voiceChannels.erase(voice);
 }
 
@@ -121,11 +128,11 @@ bool MixerAudioDevice::IsAlive(VoiceId voice) const {
 }
 
 void MixerAudioDevice::SetMasterVolume(float volume) {
-  Mix_MasterVolume(MixerVolume(volume));
+  _mixer.MasterVolume(MixerVolume(volume));
 }
 
 float MixerAudioDevice::MasterVolume() const {
-  return static_cast<float>(Mix_MasterVolume(-1)) / static_cast<float>(MIX_MAX_VOLUME);
+  return static_cast<float>(_mixer.MasterVolume(-1)) / static_cast<float>(MIX_MAX_VOLUME);
 }
 
 void MixerAudioDevice::Update(float) {

@@ -10,6 +10,8 @@ struct Mix_Chunk;
 
 namespace engine::audio {
 
+struct MixerLibrary;
+
 // The audio device over SDL2_mixer: 44100 Hz, 16-bit stereo, one mixer channel per voice. Voice
 // state is read from the main thread only; no mixer callback runs game code.
 class MixerAudioDevice : public AudioDevice {
@@ -37,17 +39,19 @@ class MixerAudioDevice : public AudioDevice {
   // A clip converted to the device's format. Mix_QuickLoad_RAW does not copy, so the chunk points
   // into pcm: it is freed first, and the clip is held so the cache key stays unique.
   struct CachedChunk {
+    const MixerLibrary* mixer = nullptr;
     std::shared_ptr<const AudioClip> clip;
     std::vector<std::int16_t> pcm;
     Mix_Chunk* chunk = nullptr;
     ~CachedChunk();
   };
 
-  MixerAudioDevice() = default;
+  explicit MixerAudioDevice(const MixerLibrary& mixer) : _mixer(mixer) {}
   Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
   // The mixer channel still playing the voice, or -1.
   int ChannelOf(VoiceId voice) const;
 
+  const MixerLibrary& _mixer;
   std::unordered_map<const AudioClip*, std::unique_ptr<CachedChunk>> _chunks;
   std::unordered_map<VoiceId, int> _voiceChannels;
   std::vector<VoiceId> _channelVoices = std::vector<VoiceId>(ChannelCount, 0);

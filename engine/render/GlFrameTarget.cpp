@@ -50,14 +50,12 @@ void GlFrameTarget::BlitToScreen(int screenWidth, int screenHeight) const {
 
 Texture GlFrameTarget::ReadPixels() const {
   if (_framebuffer == 0) return Texture(1, 1, {0, 0, 0, 1});
-  Texture image(_width, _height);
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-  image.SetPixels(std::move(pixels));
-  return image;
+  return Texture::FromPixels(_width, _height, std::move(pixels));
 }
 
 }  // namespace engine::render

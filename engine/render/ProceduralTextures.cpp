@@ -6,6 +6,7 @@
 #include <numbers>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace engine::render::textures {
 
@@ -44,34 +45,43 @@ std::string BarcodeModules(std::string_view digits) {
   return modules;
 }
 
+using Bytes = std::array<std::uint8_t, 4>;
+
+// A width x height texture of the bytes bytesAt(x, y) gives, written straight into its pixels: the
+// scene makes many of these at every start, and a colour per pixel is converted only where it varies.
+template <class BytesAt>
+std::shared_ptr<Texture> Paint(int width, int height, BytesAt bytesAt) {
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  auto out = pixels.begin();
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const Bytes bytes = bytesAt(x, y);
+      out = std::copy(bytes.begin(), bytes.end(), out);
+    }
+  }
+  return std::make_shared<Texture>(Texture::FromPixels(width, height, std::move(pixels)));
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Stripes(int size, int count, const Color& first, const Color& second,
                                  bool vertical) {
   RequirePositive(size, "size");
   RequirePositive(count, "stripe count");
-  auto texture = std::make_shared<Texture>(size, size);
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      const int along = vertical ? x : y;
-      const bool isFirst = (along * count * 2 / size) % 2 == 0;
-      texture->SetPixel(x, y, isFirst ? first : second);
-    }
-  }
-  return texture;
+  const Bytes firstBytes = Texture::ToBytes(first), secondBytes = Texture::ToBytes(second);
+  return Paint(size, size, [&](int x, int y) {
+    const int along = vertical ? x : y;
+    return (along * count * 2 / size) % 2 == 0 ? firstBytes : secondBytes;
+  });
 }
 
 std::shared_ptr<Texture> Checker(int size, int cells, const Color& first, const Color& second) {
   RequirePositive(size, "size");
   RequirePositive(cells, "cell count");
-  auto texture = std::make_shared<Texture>(size, size);
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      const bool isFirst = (x * cells / size + y * cells / size) % 2 == 0;
-      texture->SetPixel(x, y, isFirst ? first : second);
-    }
-  }
-  return texture;
+  const Bytes firstBytes = Texture::ToBytes(first), secondBytes = Texture::ToBytes(second);
+  return Paint(size, size, [&](int x, int y) {
+    return (x * cells / size + y * cells / size) % 2 == 0 ? firstBytes : secondBytes;
+  });
 }
 
 std::shared_ptr<Texture> Barcode(std::string_view digits, int height) {
@@ -82,45 +92,44 @@ std::shared_ptr<Texture> Barcode(std::string_view digits, int height) {
   }
   const std::string modules = BarcodeModules(digits);
   const int width = static_cast<int>(modules.size()) + 2 * QuietModules;
-  auto texture = std::make_shared<Texture>(width, height, White);
-  for (int x = 0; x < static_cast<int>(modules.size()); ++x) {
-    if (modules[static_cast<std::size_t>(x)] != '1') continue;
-    for (int y = 0; y < height; ++y) texture->SetPixel(QuietModules + x, y, Black);
-  }
-  return texture;
+  const Bytes white = Texture::ToBytes(White), black = Texture::ToBytes(Black);
+  return Paint(width, height, [&](int x, int) {
+    const int module = x - QuietModules;
+    const bool bar = module >= 0 && module < static_cast<int>(modules.size()) &&
+                     modules[static_cast<std::size_t>(module)] == '1';
+    return bar ? black : white;
+  });
 }
 
 std::shared_ptr<Texture> Wood(int size, const Color& light, const Color& dark, int rings) {
   RequirePositive(size, "size");
   RequirePositive(rings, "ring count");
-  auto texture = std::make_shared<Texture>(size, size);
   constexpr float Tau = 2 * std::numbers::pi_v<float>;
+  // The faster wave depends on the row alone.
+  std::vector<float> rowWaves(static_cast<std::size_t>(size));
   for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      const float u = static_cast<float>(x) / size;
-      const float v = static_cast<float>(y) / size;
-      // Rings run along v and wobble with low-frequency waves, like planks cut along the grain.
-      const float wobble = 0.04f * std::sin(Tau * (3 * v + 0.5f * u)) + 0.02f * std::sin(Tau * 7 * v);
-      const float ring = 0.5f + 0.5f * std::sin(Tau * rings * (u + wobble));
-      texture->SetPixel(x, y, Mix(light, dark, ring * ring));
-    }
+    const float v = static_cast<float>(y) / size;
+    rowWaves[static_cast<std::size_t>(y)] = 0.02f * std::sin(Tau * 7 * v);
   }
-  return texture;
+  return Paint(size, size, [&](int x, int y) {
+    const float u = static_cast<float>(x) / size;
+    const float v = static_cast<float>(y) / size;
+    // Rings run along v and wobble with low-frequency waves, like planks cut along the grain.
+    const float wobble = 0.04f * std::sin(Tau * (3 * v + 0.5f * u)) + rowWaves[static_cast<std::size_t>(y)];
+    const float ring = 0.5f + 0.5f * std::sin(Tau * rings * (u + wobble));
+    return Texture::ToBytes(Mix(light, dark, ring * ring));
+  });
 }
 
 std::shared_ptr<Texture> Tiles(int size, int tiles, const Color& tile, const Color& grout, int groutPixels) {
   RequirePositive(size, "size");
   RequirePositive(tiles, "tile count");
   RequirePositive(groutPixels, "grout width");
-  auto texture = std::make_shared<Texture>(size, size);
   const int tileSize = std::max(size / tiles, 1);
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      const bool onGrout = x % tileSize < groutPixels || y % tileSize < groutPixels;
-      texture->SetPixel(x, y, onGrout ? grout : tile);
-    }
-  }
-  return texture;
+  const Bytes tileBytes = Texture::ToBytes(tile), groutBytes = Texture::ToBytes(grout);
+  return Paint(size, size, [&](int x, int y) {
+    return x % tileSize < groutPixels || y % tileSize < groutPixels ? groutBytes : tileBytes;
+  });
 }
 
 }  // namespace engine::render::textures

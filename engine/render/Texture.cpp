@@ -12,15 +12,33 @@ std::uint8_t ToByte(float channel) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
+std::size_t ByteCount(int width, int height) {
+  if (width <= 0 || height <= 0) throw std::invalid_argument("texture size must be positive");
+  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+
 }  // namespace
 
-Texture::Texture(int width, int height, const Color& fill) : _width(width), _height(height) {
-  if (width <= 0 || height <= 0) throw std::invalid_argument("texture size must be positive");
-  _pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) SetPixel(x, y, fill);
+Texture::Texture(int width, int height, const Color& fill)
+    : _width(width), _height(height), _pixels(ByteCount(width, height)) {
+  // The colour is converted once; the scene builds many textures, and every start pays for them.
+  const std::array<std::uint8_t, 4> bytes = ToBytes(fill);
+  for (std::size_t offset = 0; offset < _pixels.size(); offset += 4) {
+    std::copy(bytes.begin(), bytes.end(), _pixels.begin() + static_cast<std::ptrdiff_t>(offset));
   }
-  _version = 1;
+}
+
+Texture::Texture(int width, int height, CheckedPixels pixels)
+    : _width(width), _height(height), _pixels(std::move(pixels.bytes)) {}
+
+Texture Texture::FromPixels(int width, int height, std::vector<std::uint8_t> pixels) {
+  if (pixels.size() != ByteCount(width, height))
+    throw std::invalid_argument("texture pixels do not match its size");
+  return Texture(width, height, CheckedPixels{std::move(pixels)});
+}
+
+std::array<std::uint8_t, 4> Texture::ToBytes(const Color& color) {
+  return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
 }
 
 std::size_t Texture::Offset(int x, int y) const {
@@ -35,11 +53,8 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::SetPixel(int x, int y, const Color& color) {
-  const std::size_t offset = Offset(x, y);
-  _pixels[offset] = ToByte(color.r);
-  _pixels[offset + 1] = ToByte(color.g);
-  _pixels[offset + 2] = ToByte(color.b);
-  _pixels[offset + 3] = ToByte(color.a);
+  const std::array<std::uint8_t, 4> bytes = ToBytes(color);
+  std::copy(bytes.begin(), bytes.end(), _pixels.begin() + static_cast<std::ptrdiff_t>(Offset(x, y)));
   ++_version;
 }
 

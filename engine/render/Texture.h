@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,11 @@ class Texture {
  public:
   // A texture of the size filled with one colour; sizes must be positive.
   Texture(int width, int height, const Color& fill = {1, 1, 1, 1});
+  // A texture of the size holding the bytes, laid out as Pixels(); the size must match.
+  static Texture FromPixels(int width, int height, std::vector<std::uint8_t> pixels);
+
+  // The four bytes a colour is stored as, each channel clamped to [0, 1].
+  static std::array<std::uint8_t, 4> ToBytes(const Color& color);
 
   int Width() const { return _width; }
   int Height() const { return _height; }
@@ -26,6 +32,10 @@ class Texture {
   void SetPixels(std::vector<std::uint8_t> pixels);
 
  private:
+  struct CheckedPixels {
+    std::vector<std::uint8_t> bytes;
+  };
+  Texture(int width, int height, CheckedPixels pixels);
   std::size_t Offset(int x, int y) const;
 
   int _width;

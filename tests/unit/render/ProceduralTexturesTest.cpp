@@ -101,4 +101,21 @@ TEST(TextureTest, PixelAccessIsBoundsCheckedAndBumpsTheVersion) {
   EXPECT_THROW(engine::render::Texture(0, 4), std::invalid_argument);
 }
 
+TEST(TextureTest, AFilledTextureHoldsItsColourInEveryPixel) {
+  const engine::render::Texture texture(3, 2, Color{0.5f, 1.5f, -1, 0});
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x)
+      EXPECT_EQ(texture.GetPixel(x, y), (Color{128 / 255.0f, 1, 0, 0})) << x << "," << y;
+  }
+}
+
+TEST(TextureTest, ATextureMadeFromBytesHoldsThemAndRefusesAWrongCount) {
+  const std::vector<std::uint8_t> bytes = {255, 0, 0, 255, 0, 0, 255, 255};
+  const auto texture = engine::render::Texture::FromPixels(2, 1, bytes);
+  EXPECT_EQ(texture.Pixels(), bytes);
+  EXPECT_EQ(texture.GetPixel(1, 0), Blue);
+  EXPECT_THROW(engine::render::Texture::FromPixels(1, 1, bytes), std::invalid_argument);
+  EXPECT_THROW(engine::render::Texture::FromPixels(0, 2, {}), std::invalid_argument);
+}
+
 }  // namespace

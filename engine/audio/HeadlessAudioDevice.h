@@ -33,7 +33,7 @@ class HeadlessAudioDevice : public AudioDevice {
   void Update(float unscaledDeltaTime) override;
 
   // At least this many of the latest plays are kept.
-  static constexpr std::size_t KeptPlays = 4096;
+  static constexpr std::size_t KeptPlays = 256;
 
   // The plays so far, in order: every one, or at least the latest KeptPlays.
   const std::vector<PlayRecord>& Plays() const { return _plays; }

@@ -13,7 +13,7 @@ namespace engine::services {
 class FakeHaptics : public Haptics {
  public:
   // At least this many of the latest calls are kept.
-  static constexpr std::size_t KeptCalls = 4096;
+  static constexpr std::size_t KeptCalls = 256;
 
   enum class Kind { SetActive, Transient, Continuous, Success };
   struct Call {

@@ -62,12 +62,7 @@ constexpr float ForceMultiplier = 400;
 constexpr float ForceSuppressionMultiplier = 0.1f;
 constexpr float CubeRotationLerpTMultiplier = 0.3f;
 
-constexpr float CubeEdge = 0.36f;
-constexpr float CubeSpan = 0.42f;
-constexpr float CubeMass = 0.05f;
-constexpr float CubeDrag = 1;
-// Slick enough that a shove carries a cube on, rough enough that it stops soon after.
-constexpr engine::physics::PhysicsMaterial CubeSurface{.Friction = 0.12f};
+constexpr engine::physics::PhysicsMaterial CubeSurface{.Friction = GatheringBuilder::CubeFriction};
 constexpr float GravityDuration = 0.8f;
 constexpr float GravityMultiplier = 2.5f;
 
@@ -189,8 +184,8 @@ engine::Template CubeTemplate() {
                 mesh, std::vector{ModelParts::Paint("Cube", {1, 1, 1, 1})});
             object.AddComponent<engine::physics::BoxCollider>().SetMaterial(CubeSurface);
             auto& body = object.AddComponent<engine::physics::Rigidbody>();
-            body.SetMass(CubeMass);
-            body.SetDrag(CubeDrag);
+            body.SetMass(GatheringBuilder::CubeMass);
+            body.SetDrag(GatheringBuilder::CubeDrag);
             auto& cube = object.AddComponent<MiniGames::Gathering::GatheringCubeBehaviour>();
             cube.gravityDuration = GravityDuration;
             cube.gravityMultiplier = GravityMultiplier;

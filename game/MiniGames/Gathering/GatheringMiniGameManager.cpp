@@ -127,7 +127,8 @@ void GatheringMiniGameManager::StartTitleInner() {
   LayOutPicture(Extensions::GetRandom(Candidates()));
 }
 
-void GatheringMiniGameManager::LayOutPicture(const std::string& picture) {
+std::vector<GatheringMiniGameManager::PictureCell> GatheringMiniGameManager::PictureCells(
+    const std::string& picture, const Vector3& span) {
   std::vector<std::string> lines;
   std::size_t begin = 0;
   while (begin <= picture.size()) {
@@ -135,28 +136,36 @@ void GatheringMiniGameManager::LayOutPicture(const std::string& picture) {
     lines.push_back(picture.substr(begin, end - begin));
     begin = end + 1;
   }
-  if (!stage || !cubePrefab.build || lines.empty()) return;
   const float rows = static_cast<float>(lines.size());
   const float columns = static_cast<float>(lines.front().size());
-  const Vector3 origin = stage->GetTransform().GetPosition();
+  std::vector<PictureCell> cells;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     for (std::size_t j = 0; j < lines[i].size(); ++j) {
-      const auto entry = std::find_if(palette.begin(), palette.end(),
-                                      [c = lines[i][j]](const auto& pair) { return pair.Index == c; });
-      if (entry == palette.end()) continue;
-      const Vector3 position =
-          origin + Vector3(((1 - columns) / 2 + static_cast<float>(j)) * cubeSpan.x, CubeHeight * cubeSpan.y,
-                           -(((1 - rows) / 2 + static_cast<float>(i)) * cubeSpan.z));
-      engine::GameObject& object = GetScene().Instantiate(cubePrefab, &stage->GetTransform(), position);
-      object.GetTransform().SetLocalScale(cubeSize);
-      auto* cube = object.GetComponent<GatheringCubeBehaviour>();
-      if (!cube) continue;
-      if (auto* renderer = cube->Renderer()) renderer->SetSharedMaterial(0, MaterialFor(entry->Color));
-      _cubeSubscriptions.push_back(cube->OnGoaled().Subscribe([this](engine::rx::Unit) { OnCubeGoaled(); }));
-      _spawned->SetValue(_spawned->Value() + 1);
-      _spawnedCubes.emplace_back(cube);
-      _spawnedBodies.emplace_back(cube->Rigidbody());
+      cells.push_back(
+          {lines[i][j], Vector3(((1 - columns) / 2 + static_cast<float>(j)) * span.x, CubeHeight * span.y,
+                                -(((1 - rows) / 2 + static_cast<float>(i)) * span.z))});
     }
+  }
+  return cells;
+}
+
+void GatheringMiniGameManager::LayOutPicture(const std::string& picture) {
+  if (!stage || !cubePrefab.build) return;
+  const Vector3 origin = stage->GetTransform().GetPosition();
+  for (const PictureCell& cell : PictureCells(picture, cubeSpan)) {
+    const auto entry = std::find_if(palette.begin(), palette.end(),
+                                    [c = cell.index](const auto& pair) { return pair.Index == c; });
+    if (entry == palette.end()) continue;
+    const Vector3 position = origin + cell.offset;
+    engine::GameObject& object = GetScene().Instantiate(cubePrefab, &stage->GetTransform(), position);
+    object.GetTransform().SetLocalScale(cubeSize);
+    auto* cube = object.GetComponent<GatheringCubeBehaviour>();
+    if (!cube) continue;
+    if (auto* renderer = cube->Renderer()) renderer->SetSharedMaterial(0, MaterialFor(entry->Color));
+    _cubeSubscriptions.push_back(cube->OnGoaled().Subscribe([this](engine::rx::Unit) { OnCubeGoaled(); }));
+    _spawned->SetValue(_spawned->Value() + 1);
+    _spawnedCubes.emplace_back(cube);
+    _spawnedBodies.emplace_back(cube->Rigidbody());
   }
 }
 

@@ -55,6 +55,12 @@ class GatheringMiniGameManager : public MiniGameManagerBase {
 
   // The pictures a board is drawn from.
   static const std::vector<std::string>& Candidates();
+  // Each character of a picture with its cube's place from the stage's middle, on a grid of the span.
+  struct PictureCell {
+    char index;
+    engine::Vector3 offset;
+  };
+  static std::vector<PictureCell> PictureCells(const std::string& picture, const engine::Vector3& span);
 
   const std::vector<Enums::MiniGameStateType>& ApplicableMiniGames() const override;
   float GravityMultiplier() const override { return 10; }

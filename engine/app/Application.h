@@ -64,6 +64,7 @@ class Application {
 
   // Ends the run after the current frame.
   void RequestQuit() { _quitRequested = true; }
+  bool QuitRequested() const { return _quitRequested; }
   // Whether the game fills the screen. Only a visible window can; elsewhere the choice is kept so the
   // game's switch still reads back what the player chose. Returns false when the window refused.
   bool IsFullscreen() const { return _fullscreen; }

@@ -40,7 +40,9 @@ nlohmann::json ToJson(const std::vector<StageReport>& stages) {
 }  // namespace
 
 void StageReporter::Awake() {
-  if (auto* application = GetScene().TryLocate<engine::app::Application>()) {
+  auto* application = GetScene().TryLocate<engine::app::Application>();
+  _keepStages = application && application->Options().reportPath;
+  if (_keepStages) {
     application->SetReportField("stages", [stages = _stages] { return ToJson(*stages); });
   }
 }
@@ -107,11 +109,10 @@ void StageReporter::Record(StageReport stage) {
     std::fflush(stdout);
   }
   const bool countsTowardsLimit = stage.result != "skipped";
-  _stages->push_back(std::move(stage));
-  if (!countsTowardsLimit || !stageLimit) return;
-  int left = 0;
-  for (const auto& recorded : *_stages) left += recorded.result != "skipped" ? 1 : 0;
-  if (left >= *stageLimit) application->RequestQuit();
+  if (_keepStages) _stages->push_back(std::move(stage));
+  if (!countsTowardsLimit) return;
+  ++_stagesEnded;
+  if (stageLimit && _stagesEnded >= *stageLimit) application->RequestQuit();
 }
 
 }  // namespace Brindle::Automation

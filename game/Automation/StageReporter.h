@@ -16,6 +16,7 @@ namespace Brindle::Automation {
 
 // Writes each stage into the run's report (its "stages" field) as it is left through its result or skipped,
 // names the scene state for scripts, prints the stages of an autoplayed run and ends the run after its limit.
+// The stages are kept only when the run writes a report: a long run without one would grow by every stage.
 class StageReporter : public Common::ReactiveBehaviourBase {
  public:
   // Set by the scene author.
@@ -28,7 +29,7 @@ class StageReporter : public Common::ReactiveBehaviourBase {
   bool printStages = false;
   std::optional<int> stageLimit;
 
-  // The stages reported so far.
+  // The stages reported so far, when the run writes a report.
   const std::vector<StageReport>& Stages() const { return *_stages; }
 
  protected:
@@ -44,6 +45,9 @@ class StageReporter : public Common::ReactiveBehaviourBase {
   std::optional<StageReport> _shownResult;
   // The stages left so far; shared with the report, which is written after the scene may have gone.
   std::shared_ptr<std::vector<StageReport>> _stages = std::make_shared<std::vector<StageReport>>();
+  bool _keepStages = false;
+  // Stages left through their result, towards the limit.
+  int _stagesEnded = 0;
 };
 
 }  // namespace Brindle::Automation

@@ -10,6 +10,11 @@ testsupport::TestGame::Setup GameSetup(const std::filesystem::path& saveDirector
   game.groups = std::move(setup.groups);
   game.testMiniGames = std::move(setup.managers);
   game.fakeAnalytics = setup.fakeAnalytics;
+  if (setup.report) {
+    game.engineOptions = [report = *setup.report](engine::app::ApplicationOptions& options) {
+      options.reportPath = report;
+    };
+  }
   return game;
 }
 

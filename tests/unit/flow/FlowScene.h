@@ -20,6 +20,8 @@ class FlowScene : public testsupport::TestGame {
         {TestMiniGameManager::Kind::Scanning, TestMiniGameManager::Kind::ScanningVIP}};
     // False keeps the desktop analytics outbox of the save directory.
     bool fakeAnalytics = true;
+    // Where the run writes its report; the stage reporter keeps its stages only for one.
+    std::optional<std::filesystem::path> report = std::nullopt;
   };
 
   FlowScene(const std::filesystem::path& saveDirectory, Setup setup);

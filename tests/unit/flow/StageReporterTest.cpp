@@ -15,7 +15,9 @@ std::string Describe(const Brindle::Automation::StageReport& s) {
 TEST(StageReporterTest, ReportsStagesWhenTheirResultIsLeftOrTheyAreSkipped) {
   testsupport::TempDir dir;
   StoreBefore(dir.Path(), {{"StageCount", 2}});
-  FlowScene f(dir.Path(), FlowScene::Setup{ThreeDayGroup()});
+  FlowScene::Setup setup{ThreeDayGroup()};
+  setup.report = dir.Path() / "report.json";
+  FlowScene f(dir.Path(), setup);
   auto& vm = *f.managers.mainViewModel;
   const auto& reporter = *f.GetScene().FindComponent<Brindle::Automation::StageReporter>(true);
   vm.StartCommand()->Execute();
@@ -33,6 +35,22 @@ TEST(StageReporterTest, ReportsStagesWhenTheirResultIsLeftOrTheyAreSkipped) {
   EXPECT_EQ(stages, (std::vector<std::string>{"2 d1 Scanning victory 2* 20 -> 20",
                                               "3 d1 ScanningVIP skipped 0* 0 -> 20",
                                               "4 d1 Scanning defeat 0* 0 -> 20"}));
+}
+
+TEST(StageReporterTest, KeepsNoStagesWithoutAReportYetEndsTheRunAtItsLimit) {
+  testsupport::TempDir dir;
+  FlowScene f(dir.Path(), FlowScene::Setup{ThreeDayGroup()});
+  auto& vm = *f.managers.mainViewModel;
+  auto& reporter = *f.GetScene().FindComponent<Brindle::Automation::StageReporter>(true);
+  reporter.stageLimit = 2;
+  for (int stage = 0; stage < 2; ++stage) {
+    EXPECT_FALSE(f.application->QuitRequested()) << "after " << stage << " stages";
+    vm.StartCommand()->Execute();
+    f.Current().Finish(1);
+    vm.TopCommand()->Execute();
+  }
+  EXPECT_TRUE(reporter.Stages().empty());
+  EXPECT_TRUE(f.application->QuitRequested());
 }
 
 }  // namespace
